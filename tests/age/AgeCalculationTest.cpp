@@ -1,0 +1,180 @@
+#include "TestDates.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr TYmd June10th2025 = {2025, 6, 10};
+
+struct TAgeCase {
+    TYmd Birth;
+    TYmd Today;
+    TAgeBreakdown Expected;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TAgeCase& Case)
+{
+    return Out << "born " << Case.Birth << ", today " << Case.Today;
+}
+
+class WorkedAges : public testing::TestWithParam<TAgeCase> {};
+
+TEST_P(WorkedAges, GiveTheDocumentedBreakdown)
+{
+    const TAgeCase& Case = GetParam();
+    EXPECT_EQ(CalculateAge(BirthAt(Case.Birth), ReferenceFor(Case.Today)), Case.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Age, WorkedAges, testing::Values(
+    // birthdays around today
+    TAgeCase {{1990, 6, 10}, June10th2025, {35, 0, 0, 420}},
+    TAgeCase {{1990, 6, 11}, June10th2025, {34, 11, 29, 419}},
+    TAgeCase {{1990, 6, 9}, June10th2025, {35, 0, 1, 420}},
+    // born today, yesterday, tomorrow and later: spans are distances
+    TAgeCase {{2025, 6, 10}, June10th2025, {0, 0, 0, 0}},
+    TAgeCase {{2025, 6, 9}, June10th2025, {0, 0, 1, 0}},
+    TAgeCase {{2025, 6, 11}, June10th2025, {0, 0, 0, 0}},
+    TAgeCase {{2025, 6, 20}, June10th2025, {0, 0, 9, 0}},
+    TAgeCase {{2026, 6, 10}, June10th2025, {0, 11, 699, 11}},
+    TAgeCase {{2027, 6, 10}, June10th2025, {1, 35, 2160, 23}},
+    // leap days and month ends cut back
+    TAgeCase {{2000, 2, 29}, {2025, 2, 27}, {24, 11, 27, 299}},
+    TAgeCase {{2000, 2, 29}, {2025, 2, 28}, {25, 0, 0, 300}},
+    TAgeCase {{2000, 2, 29}, {2024, 2, 28}, {23, 11, 27, 287}},
+    TAgeCase {{2000, 2, 29}, {2024, 2, 29}, {24, 0, 0, 288}},
+    TAgeCase {{2000, 1, 31}, {2025, 5, 30}, {25, 3, 28, 303}},
+    TAgeCase {{2020, 10, 31}, {2025, 3, 30}, {4, 4, 29, 52}},
+    // average lengths over- and under-counting the calendar
+    TAgeCase {{1991, 6, 11}, June10th2025, {33, 12, 0, 407}},
+    TAgeCase {{1990, 1, 10}, June10th2025, {35, 4, 31, 424}},
+    TAgeCase {{2010, 1, 9}, {2025, 3, 10}, {15, 1, 32, 181}},
+    TAgeCase {{2001, 3, 25}, {2024, 1, 23}, {22, 10, 1, 273}},
+    TAgeCase {{2023, 3, 1}, {2024, 2, 29}, {1, 0, 0, 12}},
+    // far from today
+    TAgeCase {{1900, 1, 1}, June10th2025, {125, 5, 9, 1505}},
+    TAgeCase {{2700, 6, 16}, June10th2025, {674, 16187, 985399, 8099}},
+    TAgeCase {{9990, 6, 10}, {9999, 12, 31}, {9, 6, 20, 114}}));
+
+TEST(CalculateAge, BeforeDayZeroTheTimeOfDayLengthensTheSpan)
+{
+    const TDateTime Reference = ReferenceFor(June10th2025);
+    EXPECT_EQ(CalculateAge(-18260.6182867477, Reference), (TAgeBreakdown {175, 5, 10, 2105}));
+    EXPECT_EQ(CalculateAge(BirthAt({1850, 1, 1}), Reference), (TAgeBreakdown {175, 5, 10, 2105}));
+    EXPECT_LT(BirthAt({1899, 12, 29}), -1.0);
+}
+
+TEST(CalculateAge, LessThanOneDayFromTheReferenceIsNoAge)
+{
+    const TDateTime Reference = ReferenceFor(June10th2025);
+    for (double Offset : {0.0, 0.999, -0.999, 0.5, -0.5})
+        EXPECT_EQ(CalculateAge(Reference + Offset, Reference), (TAgeBreakdown {0, 0, 0, 0}))
+            << Offset;
+}
+
+TEST(CalculateAge, MeasuresBirthValuesOutsideTheEncodableYears)
+{
+    // The birth value is never decoded, only measured: the day before
+    // 1 January 0001 still gives an age as long as both anchors can be
+    // encoded.
+    const TDateTime BeforeYearOne = CalendarToDate(1, 1, 1) - 1 - PickerTimeOfDay();
+    EXPECT_EQ(CalculateAge(BeforeYearOne, ReferenceFor(June10th2025)),
+        (TAgeBreakdown {2024, 5, 11, 24292}));
+}
+
+void ExpectAgeFails(TDateTime Birth, TDateTime Reference)
+{
+    try {
+        CalculateAge(Birth, Reference);
+        ADD_FAILURE() << "no EConvertError for " << Birth << " at " << Reference;
+    } catch (const EConvertError& Error) {
+        EXPECT_EQ(std::string(Error.what()), "Invalid argument to date encode");
+    }
+}
+
+TEST(CalculateAge, FailsWhereAnAnchorCannotBeEncoded)
+{
+    const TDateTime Reference = ReferenceFor(June10th2025);
+    ExpectAgeFails(BirthAt({2700, 6, 17}), Reference);  // second anchor before year 1
+    ExpectAgeFails(BirthAt({9999, 12, 31}), Reference); // first anchor before year 1
+    ExpectAgeFails(BirthAt({9999, 6, 10}), ReferenceFor({9999, 12, 31}));
+    // With the reference in the year 10000 even a birth at the reference fails.
+    ExpectAgeFails(ReferenceFor({9999, 12, 31}), ReferenceFor({9999, 12, 31}));
+}
+
+TEST(CalculateAge, FailsWhereACountDoesNotFit32Bits)
+{
+    const TDateTime Reference = ReferenceFor(June10th2025);
+    ExpectAgeFails(1e12, Reference);
+    ExpectAgeFails(-1e300, Reference);
+    ExpectAgeFails(std::numeric_limits<double>::quiet_NaN(), Reference);
+    ExpectAgeFails(std::numeric_limits<double>::infinity(), Reference);
+    ExpectAgeFails(BirthAt({1990, 1, 1}), std::numeric_limits<double>::quiet_NaN());
+}
+
+TEST(CalculateAge, LastWorkingBirthDateWithTodayJune10th2025Is2700June16th)
+{
+    const TDateTime Reference = ReferenceFor(June10th2025);
+    const double LastWorkingDay = CalendarToDate(2700, 6, 16);
+    for (double Day = CalendarToDate(1, 1, 1); Day <= CalendarToDate(9999, 12, 31); ++Day) {
+        const TDateTime Birth = Day >= 0 ? Day + PickerTimeOfDay() : Day - PickerTimeOfDay();
+        bool Failed = false;
+        try {
+            CalculateAge(Birth, Reference);
+        } catch (const EConvertError&) {
+            Failed = true;
+        }
+        ASSERT_EQ(Failed, Day > LastWorkingDay) << "at day " << Day;
+    }
+}
+
+TEST(Spans, AreDistancesInDays)
+{
+    EXPECT_EQ(SpanInDays(10.5, 2.25), 8.25);
+    EXPECT_EQ(SpanInDays(2.25, 10.5), 8.25);
+    EXPECT_EQ(SpanInDays(-3.5, 1.0), 4.5);
+    EXPECT_EQ(SpanInDays(7.0, 7.0), 0.0);
+}
+
+struct TWholeUnitsCase {
+    double Span;
+    int32_t Years;
+    int32_t Months;
+    int32_t Days;
+};
+
+TEST(Spans, WholeUnitsTruncate)
+{
+    const TWholeUnitsCase Cases[] = {
+        {0.0, 0, 0, 0},
+        {0.9999, 0, 0, 0},
+        {30.4374, 0, 0, 30},
+        {30.4375, 0, 1, 30},
+        {365.2499, 0, 11, 365},
+        {365.25, 1, 12, 365},
+        {365.3817, 1, 12, 365},
+        {2147483647.0, 5879489, 70553877, 2147483647},
+    };
+    for (const TWholeUnitsCase& Case : Cases) {
+        SCOPED_TRACE(Case.Span);
+        for (double From : {0.0, 1000.5, -1000.5}) {
+            EXPECT_EQ(WholeYearsOfSpan(From, From + Case.Span), Case.Years);
+            EXPECT_EQ(WholeMonthsOfSpan(From + Case.Span, From), Case.Months);
+            EXPECT_EQ(WholeDaysOfSpan(From, From + Case.Span), Case.Days);
+        }
+    }
+}
+
+TEST(Spans, WholeDaysFailWhereTheyDoNotFit32Bits)
+{
+    EXPECT_THROW(WholeDaysOfSpan(0.0, 2147483648.0), EConvertError);
+    EXPECT_THROW(WholeMonthsOfSpan(0.0, 1e300), EConvertError);
+    EXPECT_THROW(WholeYearsOfSpan(0.0, std::numeric_limits<double>::infinity()), EConvertError);
+    EXPECT_THROW(WholeYearsOfSpan(std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity()),
+        EConvertError);
+}
+
+} // namespace
