@@ -1,6 +1,7 @@
 #include "age/AgeCalculation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -25,13 +26,20 @@ constexpr uint16_t DaysInMonth(int64_t Year, int32_t Month)
     return MonthDays[IsLeapYear(static_cast<uint32_t>(Year))][Month - 1];
 }
 
+// Days of the year before the first of each month (index 0 is January, 12
+// the end of December), one row for a common year and one for a leap year.
+constexpr auto DaysBeforeMonthTable = [] {
+    std::array<std::array<int32_t, MonthsPerYear + 1>, 2> Table {};
+    for (size_t Leap = 0; Leap < 2; ++Leap)
+        for (size_t Month = 1; Month <= MonthsPerYear; ++Month)
+            Table[Leap][Month] = Table[Leap][Month - 1] + MonthDays[Leap][Month - 1];
+    return Table;
+}();
+
 // Days of the months before Month (1 to 12) in Year.
 constexpr int32_t DaysBeforeMonth(int64_t Year, int32_t Month)
 {
-    int32_t Days = 0;
-    for (int32_t Earlier = 1; Earlier < Month; ++Earlier)
-        Days += DaysInMonth(Year, Earlier);
-    return Days;
+    return DaysBeforeMonthTable[IsLeapYear(static_cast<uint32_t>(Year))][Month - 1];
 }
 
 // Day number (day 0 is 30 December 1899) of a date given as a valid calendar
@@ -153,13 +161,17 @@ TCalendarDate DateToCalendar(TDateTime Value)
     Days -= Years * DaysPerCommonYear;
 
     const int64_t Year = 1 + 400 * Cycles400 + 100 * Centuries + 4 * Cycles4 + Years;
-    int32_t Month = 1;
-    while (Days >= DaysInMonth(Year, Month)) {
-        Days -= DaysInMonth(Year, Month);
+
+    // Every month is shorter than this, so Days / MonthEstimateDivisor never
+    // passes the month; and the months before December average over 30
+    // days, so it falls at most one short.
+    constexpr int64_t MonthEstimateDivisor = 32;
+    const auto& DaysBefore = DaysBeforeMonthTable[IsLeapYear(static_cast<uint32_t>(Year))];
+    int32_t Month = static_cast<int32_t>(Days / MonthEstimateDivisor) + 1;
+    if (Days >= DaysBefore[Month])
         ++Month;
-    }
     return {static_cast<uint16_t>(Year), static_cast<uint16_t>(Month),
-        static_cast<uint16_t>(Days + 1)};
+        static_cast<uint16_t>(Days - DaysBefore[Month - 1] + 1)};
 }
 
 TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate)
