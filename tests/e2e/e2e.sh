@@ -5,7 +5,8 @@
 #
 #   e2e.sh PROGRAM WINDOW_PROBE ARTIFACT_DIR
 #
-# Screenshots are kept in ARTIFACT_DIR when a check fails.
+# Screenshots are kept in ARTIFACT_DIR when a check fails, and always when
+# E2E_KEEP_SCREENSHOTS is set.
 set -uo pipefail
 
 program=$1
@@ -115,4 +116,8 @@ status=$?
 program_pid=''
 [[ $status -eq 0 ]] || fail "exit code $status, not 0"
 
+if [[ -n ${E2E_KEEP_SCREENSHOTS:-} ]]; then
+    mkdir -p "$artifacts"
+    cp "$work"/*.png "$artifacts"/
+fi
 echo "e2e: window found, 483x215 at (310, 344); age shown after a click; error box answered; exit code 0"

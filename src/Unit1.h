@@ -1,0 +1,33 @@
+// The program's one window: a birth date, the "Hesapla" button and the
+// three result lines.
+#pragma once
+
+#include "components/Button.h"
+#include "components/DateTimePicker.h"
+#include "components/Form.h"
+#include "components/Label.h"
+
+class TF1 : public TForm {
+    Q_OBJECT
+    // The controls of the window description, found by these names.
+    Q_PROPERTY(TLabel *Label1 MEMBER Label1)
+    Q_PROPERTY(TLabel *Label2 MEMBER Label2)
+    Q_PROPERTY(TLabel *Label4 MEMBER Label4)
+    Q_PROPERTY(TButton *Button1 MEMBER Button1)
+    Q_PROPERTY(TDateTimePicker *DateTimePicker1 MEMBER DateTimePicker1)
+
+public:
+    explicit TF1(QWidget *parent = nullptr);
+
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label4 = nullptr;
+    TButton *Button1 = nullptr;
+    TDateTimePicker *DateTimePicker1 = nullptr;
+
+public slots:
+    // The Calculate command, bound to Button1's OnClick.
+    void Button1Click(QObject *Sender);
+};
+
+extern TF1 *F1;

@@ -1,0 +1,38 @@
+// A push button that runs its OnClick handler when pressed by a click, by
+// Space, or by Enter while it has the focus.
+#pragma once
+
+#include "components/NotifyEvent.h"
+
+#include <QColor>
+#include <QPushButton>
+
+class TButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(QColor FontColor MEMBER StoredFontColor)
+    Q_PROPERTY(TNotifyEvent OnClick READ ClickHandler WRITE SetClickHandler)
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    // Runs OnClick; a failure in it reaches the caller.
+    void Click();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent ClickHandler() const { return OnClick; }
+    void SetClickHandler(const TNotifyEvent &Handler) { OnClick = Handler; }
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+
+private slots:
+    void HandleClicked();
+
+private:
+    // Kept as the window description sets it, never shown: a standard push
+    // button draws its caption in the system's button colours.
+    QColor StoredFontColor;
+};

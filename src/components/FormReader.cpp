@@ -1,0 +1,251 @@
+#include "components/FormReader.h"
+
+#include "components/Button.h"
+#include "components/DateTimePicker.h"
+#include "components/Form.h"
+#include "components/Label.h"
+#include "components/NotifyEvent.h"
+
+#include <QColor>
+#include <QIODevice>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QRect>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+template <class TControl>
+QWidget *CreateWidget(QWidget *Parent)
+{
+    return new TControl(Parent);
+}
+
+struct TControlClass {
+    QLatin1StringView Name;
+    QWidget *(*Create)(QWidget *Parent);
+};
+
+// The classes a description may name.
+const TControlClass ControlClasses[] = {
+    {QLatin1StringView("TLabel"), &CreateWidget<TLabel>},
+    {QLatin1StringView("TButton"), &CreateWidget<TButton>},
+    {QLatin1StringView("TDateTimePicker"), &CreateWidget<TDateTimePicker>},
+};
+
+const QLatin1StringView FontPrefix("Font.");
+
+} // namespace
+
+TFormReader::TFormReader(TForm &Root)
+    : Root(Root)
+{
+}
+
+void TFormReader::Read(QIODevice &Source)
+{
+    Xml.setDevice(&Source);
+    if (!Xml.readNextStartElement() || Xml.name() != u"ui")
+        Fail(QStringLiteral("not a .ui description"));
+    bool FormRead = false;
+    while (Xml.readNextStartElement()) {
+        if (Xml.name() == u"widget" && !FormRead) {
+            const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
+            Root.setObjectName(Name);
+            ReadWidget(Root);
+            FormRead = true;
+        } else {
+            Xml.skipCurrentElement();
+        }
+    }
+    if (Xml.hasError())
+        Fail(Xml.errorString());
+    if (!FormRead)
+        Fail(QStringLiteral("no form"));
+    ApplyTabOrder();
+}
+
+void TFormReader::ReadWidget(QWidget &Widget)
+{
+    // A font's settings come one by one; the control gets the finished font
+    // once, so that it measures itself once.
+    QFont PendingFont = Widget.font();
+    bool FontChanged = false;
+    const auto ApplyFont = [&] {
+        if (FontChanged)
+            Widget.setFont(PendingFont);
+        FontChanged = false;
+    };
+    while (Xml.readNextStartElement()) {
+        if (Xml.name() == u"property") {
+            ReadProperty(Widget, PendingFont, FontChanged);
+        } else if (Xml.name() == u"widget") {
+            ApplyFont();
+            ReadWidget(*CreateControl(Widget));
+        } else {
+            Xml.skipCurrentElement();
+        }
+    }
+    ApplyFont();
+}
+
+QWidget *TFormReader::CreateControl(QWidget &Parent)
+{
+    const QString ClassName = Xml.attributes().value(QLatin1StringView("class")).toString();
+    const auto Class = std::find_if(std::begin(ControlClasses), std::end(ControlClasses),
+                                    [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
+    if (Class == std::end(ControlClasses))
+        Fail(QStringLiteral("unknown class ") + ClassName);
+    QWidget *Control = Class->Create(&Parent);
+    const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
+    Control->setObjectName(Name);
+    // The form's field of the same name, if it has one, refers to the
+    // control from now on.
+    const int Field = Root.metaObject()->indexOfProperty(Name.toLatin1().constData());
+    if (Field >= 0 && !Root.metaObject()->property(Field).write(&Root, QVariant::fromValue<QObject *>(Control)))
+        Fail(QStringLiteral("the form's field ") + Name + QStringLiteral(" does not take a ") + ClassName);
+    return Control;
+}
+
+void TFormReader::ReadProperty(QWidget &Widget, QFont &PendingFont, bool &FontChanged)
+{
+    const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
+    if (!Xml.readNextStartElement())
+        Fail(QStringLiteral("property ") + Name + QStringLiteral(" has no value"));
+    const QVariant Value = ReadValue();
+    Xml.skipCurrentElement();
+
+    if (Name.startsWith(FontPrefix)) {
+        ApplyFontSetting(Widget, QStringView(Name).mid(FontPrefix.size()), Value, PendingFont);
+        FontChanged = true;
+    } else if (Name == u"TabOrder") {
+        TabOrder.emplace_back(Value.toInt(), &Widget);
+    } else {
+        SetProperty(Widget, Name, Value);
+    }
+}
+
+QVariant TFormReader::ReadValue()
+{
+    const QString Type = Xml.name().toString();
+    if (Type == u"color") {
+        QColor Color(Qt::black);
+        while (Xml.readNextStartElement()) {
+            const QString Channel = Xml.name().toString();
+            const int Level = Xml.readElementText().toInt();
+            if (Channel == u"red")
+                Color.setRed(Level);
+            else if (Channel == u"green")
+                Color.setGreen(Level);
+            else if (Channel == u"blue")
+                Color.setBlue(Level);
+        }
+        return Color;
+    }
+    if (Type == u"rect") {
+        QRect Bounds;
+        while (Xml.readNextStartElement()) {
+            const QString Edge = Xml.name().toString();
+            const int Pixels = Xml.readElementText().toInt();
+            if (Edge == u"x")
+                Bounds.moveLeft(Pixels);
+            else if (Edge == u"y")
+                Bounds.moveTop(Pixels);
+            else if (Edge == u"width")
+                Bounds.setWidth(Pixels);
+            else if (Edge == u"height")
+                Bounds.setHeight(Pixels);
+        }
+        return Bounds;
+    }
+    const QString Text = Xml.readElementText();
+    bool Valid = true;
+    QVariant Value;
+    if (Type == u"number")
+        Value = Text.toInt(&Valid);
+    else if (Type == u"double")
+        // The nearest double to the stored decimal.
+        Value = Text.toDouble(&Valid);
+    else if (Type == u"bool")
+        Value = Text == u"true";
+    else if (Type == u"string" || Type == u"enum" || Type == u"set" || Type == u"cstring")
+        Value = Text;
+    else
+        Fail(QStringLiteral("unknown value type ") + Type);
+    if (!Valid)
+        Fail(QStringLiteral("bad ") + Type + QStringLiteral(" value ") + Text);
+    return Value;
+}
+
+void TFormReader::ApplyFontSetting(QWidget &Widget, QStringView Setting, const QVariant &Value, QFont &PendingFont)
+{
+    if (Setting == u"Name") {
+        PendingFont.setFamily(Value.toString());
+    } else if (Setting == u"Height") {
+        // Negative: the character height without internal leading, which is
+        // Qt's pixel size. The program stores no positive heights.
+        const int Height = Value.toInt();
+        if (Height == 0)
+            Fail(QStringLiteral("font height 0"));
+        PendingFont.setPixelSize(Height < 0 ? -Height : Height);
+    } else if (Setting == u"Style") {
+        const QStringList Styles = Value.toString().split(u'|', Qt::SkipEmptyParts);
+        PendingFont.setBold(Styles.contains(u"fsBold"));
+        PendingFont.setItalic(Styles.contains(u"fsItalic"));
+        PendingFont.setUnderline(Styles.contains(u"fsUnderline"));
+        PendingFont.setStrikeOut(Styles.contains(u"fsStrikeOut"));
+    } else if (Setting == u"Color") {
+        SetProperty(Widget, QStringLiteral("FontColor"), Value);
+    } else if (Setting == u"Charset") {
+        // Qt's fonts cover Unicode; the character set chooses nothing. The
+        // texts are brought to Unicode where they are set.
+    } else {
+        Fail(QStringLiteral("unknown font setting ") + Setting.toString());
+    }
+}
+
+void TFormReader::SetProperty(QWidget &Widget, const QString &Name, const QVariant &Value)
+{
+    const QMetaObject *Meta = Widget.metaObject();
+    const int Index = Meta->indexOfProperty(Name.toLatin1().constData());
+    if (Index < 0)
+        Fail(QLatin1StringView(Meta->className()) + QStringLiteral(" has no property ") + Name);
+    const QMetaProperty Property = Meta->property(Index);
+    if (Property.metaType() == QMetaType::fromType<TNotifyEvent>()) {
+        BindEvent(Widget, Name, Value.toString());
+        return;
+    }
+    if (!Property.write(&Widget, Value))
+        Fail(QStringLiteral("bad value for ") + Name);
+}
+
+void TFormReader::BindEvent(QWidget &Widget, const QString &Name, const QString &HandlerName)
+{
+    // Handlers are the form's published methods, found by name.
+    const QByteArray Signature = HandlerName.toLatin1() + "(QObject*)";
+    const int Index = Root.metaObject()->indexOfMethod(Signature.constData());
+    if (Index < 0)
+        Fail(QStringLiteral("the form has no handler ") + HandlerName);
+    const QMetaMethod Handler = Root.metaObject()->method(Index);
+    TForm *Form = &Root;
+    const TNotifyEvent Event = [Form, Handler](QObject *Sender) {
+        Handler.invoke(Form, Qt::DirectConnection, Q_ARG(QObject *, Sender));
+    };
+    Widget.setProperty(Name.toLatin1().constData(), QVariant::fromValue(Event));
+}
+
+void TFormReader::ApplyTabOrder()
+{
+    std::stable_sort(TabOrder.begin(), TabOrder.end(),
+                     [](const auto &First, const auto &Second) { return First.first < Second.first; });
+    for (size_t At = 1; At < TabOrder.size(); ++At)
+        QWidget::setTabOrder(TabOrder[At - 1].second, TabOrder[At].second);
+}
+
+void TFormReader::Fail(const QString &Why) const
+{
+    throw std::runtime_error("Window description, line " + std::to_string(Xml.lineNumber()) + ": " +
+                             Why.toStdString());
+}

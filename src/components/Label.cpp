@@ -1,0 +1,132 @@
+#include "components/Label.h"
+
+#include "components/CodePage1254Text.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
+                          Qt::TextExpandTabs;
+
+// A carriage return, a line feed or both together end a line.
+QStringList SplitLines(const QString &Text)
+{
+    QStringList Result;
+    qsizetype Start = 0;
+    for (qsizetype At = 0; At < Text.size(); ++At) {
+        const QChar Character = Text.at(At);
+        if (Character != u'\r' && Character != u'\n')
+            continue;
+        Result.append(Text.mid(Start, At - Start));
+        if (Character == u'\r' && At + 1 < Text.size() && Text.at(At + 1) == u'\n')
+            ++At;
+        Start = At + 1;
+    }
+    Result.append(Text.mid(Start));
+    return Result;
+}
+
+// The same rule the painter follows for Qt::TextShowMnemonic: "&x" shows x,
+// "&&" shows one ampersand, a final "&" shows nothing.
+QString WithoutMnemonicMarks(const QString &Line)
+{
+    QString Result;
+    Result.reserve(Line.size());
+    for (qsizetype At = 0; At < Line.size(); ++At) {
+        if (Line.at(At) == u'&' && ++At == Line.size())
+            break;
+        Result.append(Line.at(At));
+    }
+    return Result;
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget *parent)
+    : QWidget(parent)
+{
+    // The label fills its whole rectangle itself; the window behind it need
+    // not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    AdjustBounds();
+}
+
+void TLabel::SetCaption(const QString &Text)
+{
+    if (Text == CaptionText)
+        return;
+    CaptionText = Text;
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetCaption(const std::string &Text)
+{
+    SetCaption(TextFromCodePage1254(Text));
+}
+
+void TLabel::SetAutoSize(bool Value)
+{
+    AutoSizing = Value;
+    AdjustBounds();
+}
+
+QColor TLabel::FontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::SetFontColor(const QColor &Color)
+{
+    // Only the text colour is the label's own; the background colour stays
+    // inherited from the window.
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::WindowText, Color);
+    setPalette(Palette);
+}
+
+int TLabel::LineHeight() const
+{
+    return fontMetrics().lineSpacing();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!AutoSizing)
+        return;
+    const QFontMetrics Metrics = fontMetrics();
+    // An empty label keeps the size of one blank, so it still has a line's
+    // height and can be found on the window.
+    const QStringList Shown = SplitLines(CaptionText.isEmpty() ? QStringLiteral(" ") : CaptionText);
+    int Widest = 0;
+    for (const QString &Line : Shown)
+        Widest = std::max(Widest, Metrics.horizontalAdvance(WithoutMnemonicMarks(Line)));
+    resize(Widest, static_cast<int>(Shown.size()) * Metrics.lineSpacing());
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    Painter.fillRect(rect(), palette().color(QPalette::Window));
+    Painter.setPen(palette().color(QPalette::WindowText));
+    const int Height = LineHeight();
+    int Top = 0;
+    // The lines are drawn with their mnemonic marks, which the painter turns
+    // into underlines.
+    for (const QString &Line : SplitLines(CaptionText)) {
+        Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
+        Top += Height;
+    }
+}
+
+void TLabel::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::FontChange)
+        AdjustBounds();
+    QWidget::changeEvent(Event);
+}

@@ -1,0 +1,43 @@
+// A text on the window's background. It paints its own rectangle, takes the
+// size of its text, and breaks lines only at carriage returns.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <string>
+
+class TLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return CaptionText; }
+    void SetCaption(const QString &Text);
+    // Text in code page 1254, as the program holds it.
+    void SetCaption(const std::string &Text);
+
+    bool AutoSize() const { return AutoSizing; }
+    void SetAutoSize(bool Value);
+
+    QColor FontColor() const;
+    void SetFontColor(const QColor &Color);
+
+    // The height of one line of text in the label's font: its line spacing,
+    // leading included.
+    int LineHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+
+private:
+    void AdjustBounds();
+
+    QString CaptionText;
+    bool AutoSizing = true;
+};

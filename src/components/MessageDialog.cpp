@@ -1,0 +1,45 @@
+#include "components/MessageDialog.h"
+
+#include "components/Application.h"
+#include "components/CodePage1254Text.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TMessageDialog::TMessageDialog(const QString &Text, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(Application->Title());
+
+    // Lines wrap at blanks, at the latest at half the screen's width, and
+    // the text keeps the width that its wrapped lines need.
+    auto *Message = new QLabel(this);
+    Message->setTextFormat(Qt::PlainText);
+    Message->setWordWrap(true);
+    Message->setText(Text);
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const int MaximumWidth = Screen ? Screen->geometry().width() / 2 : 400;
+    Message->setFixedSize(
+        Message->fontMetrics().boundingRect(QRect(0, 0, MaximumWidth, 0), Qt::TextWordWrap, Text).size());
+
+    // Enter presses the button; Esc and the close box reject the dialog,
+    // which the caller cannot tell from "OK".
+    auto *Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok->setDefault(true);
+    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+    Layout->addWidget(Message);
+    Layout->addWidget(Ok, 0, Qt::AlignHCenter);
+}
+
+void ShowMessage(const std::string &Text)
+{
+    // Without a parent the dialog centres itself on the screen.
+    TMessageDialog Dialog(TextFromCodePage1254(Text));
+    Dialog.exec();
+}

@@ -1,0 +1,201 @@
+// The application object: its title, its error box text, and the program as
+// a process, run from a copy under another name.
+#include "components/Application.h"
+#include "components/ApplicationTitle.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct TDisplayCloser {
+    void operator()(Display *Connection) const { XCloseDisplay(Connection); }
+};
+using TDisplay = std::unique_ptr<Display, TDisplayCloser>;
+
+struct TWindowClass {
+    Window Id = 0;
+    QString Instance;
+    QString Class;
+};
+
+// A top-level window on the display whose class instance is Instance.
+std::optional<TWindowClass> FindWindow(Display *Connection, const QString &Instance)
+{
+    Window Root = 0;
+    Window Parent = 0;
+    Window *Children = nullptr;
+    unsigned int Count = 0;
+    if (!XQueryTree(Connection, DefaultRootWindow(Connection), &Root, &Parent, &Children, &Count))
+        return std::nullopt;
+    std::optional<TWindowClass> Found;
+    for (unsigned int At = 0; At < Count && !Found; ++At) {
+        XClassHint Hint{};
+        if (!XGetClassHint(Connection, Children[At], &Hint))
+            continue;
+        if (Instance == QLatin1StringView(Hint.res_name))
+            Found = TWindowClass{Children[At], QString::fromLocal8Bit(Hint.res_name),
+                                 QString::fromLocal8Bit(Hint.res_class)};
+        XFree(Hint.res_name);
+        XFree(Hint.res_class);
+    }
+    XFree(Children);
+    return Found;
+}
+
+bool HasProperty(Display *Connection, Window Id, const char *Name)
+{
+    Atom Type = 0;
+    int Format = 0;
+    unsigned long Items = 0;
+    unsigned long Left = 0;
+    unsigned char *Data = nullptr;
+    const Atom Property = XInternAtom(Connection, Name, False);
+    const bool Found = XGetWindowProperty(Connection, Id, Property, 0, 1, False, AnyPropertyType, &Type, &Format,
+                                          &Items, &Left, &Data) == Success &&
+                       Items > 0;
+    XFree(Data);
+    return Found;
+}
+
+// What the close box does: ask the window to close.
+void AskToClose(Display *Connection, Window Id)
+{
+    XEvent Message{};
+    Message.xclient.type = ClientMessage;
+    Message.xclient.window = Id;
+    Message.xclient.message_type = XInternAtom(Connection, "WM_PROTOCOLS", False);
+    Message.xclient.format = 32;
+    Message.xclient.data.l[0] = static_cast<long>(XInternAtom(Connection, "WM_DELETE_WINDOW", False));
+    Message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(Connection, Id, False, NoEventMask, &Message);
+    XFlush(Connection);
+}
+
+} // namespace
+
+class TApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromProgramFile_data();
+    void titleFromProgramFile();
+    void errorBoxText_data();
+    void errorBoxText();
+    void runningCopyShowsItsTitleAndEndsWithZero();
+    void noDisplayIsReported();
+
+private:
+    QString CopyProgram(const QTemporaryDir &Directory, const QString &Name);
+};
+
+void TApplicationTest::titleFromProgramFile_data()
+{
+    QTest::addColumn<QString>("Path");
+    QTest::addColumn<QString>("Title");
+
+    QTest::newRow("upper case") << "/opt/WIDGET.EXE" << "Widget";
+    QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe" << "my";
+    QTest::newRow("this program") << "/usr/bin/YasHesapla" << "Yashesapla";
+    QTest::newRow("full stop in a folder") << "/opt/v1.2/Tool" << "Tool";
+}
+
+void TApplicationTest::titleFromProgramFile()
+{
+    QFETCH(QString, Path);
+    QFETCH(QString, Title);
+    QCOMPARE(ApplicationTitleFromPath(Path), Title);
+}
+
+void TApplicationTest::errorBoxText_data()
+{
+    QTest::addColumn<QByteArray>("Message");
+    QTest::addColumn<QByteArray>("Text");
+
+    QTest::newRow("letter") << QByteArray("Invalid argument to date encode")
+                            << QByteArray("Invalid argument to date encode.");
+    QTest::newRow("digit") << QByteArray("code 7") << QByteArray("code 7.");
+    QTest::newRow("slash, just above the full stop") << QByteArray("a/") << QByteArray("a/.");
+    QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
+    QTest::newRow("blank") << QByteArray("Done ") << QByteArray("Done ");
+    QTest::newRow("exclamation mark") << QByteArray("Done!") << QByteArray("Done!");
+    QTest::newRow("closing parenthesis") << QByteArray("(x)") << QByteArray("(x)");
+    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("code page letter") << QByteArray("\xFD") << QByteArray("\xFD.");
+}
+
+void TApplicationTest::errorBoxText()
+{
+    QFETCH(QByteArray, Message);
+    QFETCH(QByteArray, Text);
+    QCOMPARE(QByteArray::fromStdString(ErrorBoxText(Message.toStdString())), Text);
+}
+
+QString TApplicationTest::CopyProgram(const QTemporaryDir &Directory, const QString &Name)
+{
+    const QString Copy = Directory.filePath(Name);
+    if (!QFile::copy(QStringLiteral(YAS_PROGRAM), Copy))
+        return {};
+    QFile::setPermissions(Copy, QFile::permissions(Copy) | QFileDevice::ExeOwner);
+    return Copy;
+}
+
+void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (run under xvfb-run)");
+    const TDisplay Connection(XOpenDisplay(nullptr));
+    QVERIFY(Connection);
+
+    QTemporaryDir Directory;
+    const QString Copy = CopyProgram(Directory, QStringLiteral("my.tool"));
+    QVERIFY(!Copy.isEmpty());
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    Program.setProcessEnvironment(Environment);
+    Program.start(Copy, {});
+    QVERIFY(Program.waitForStarted());
+
+    std::optional<TWindowClass> Window;
+    QTRY_VERIFY_WITH_TIMEOUT((Window = FindWindow(Connection.get(), QStringLiteral("my.tool"))).has_value(),
+                             10000);
+    // The title stands where the taskbar looks for the program's name.
+    QCOMPARE(Window->Class, QStringLiteral("my"));
+    QVERIFY(HasProperty(Connection.get(), Window->Id, "_NET_WM_ICON"));
+    QVERIFY(Program.state() == QProcess::Running);
+
+    AskToClose(Connection.get(), Window->Id);
+    QVERIFY(Program.waitForFinished(10000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 0);
+}
+
+void TApplicationTest::noDisplayIsReported()
+{
+    QTemporaryDir Directory;
+    const QString Copy = CopyProgram(Directory, QStringLiteral("YasHesapla"));
+    QVERIFY(!Copy.isEmpty());
+    QProcess Program;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    for (const char *Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        Environment.remove(QLatin1StringView(Variable));
+    Program.setProcessEnvironment(Environment);
+    Program.start(Copy, {});
+    QVERIFY(Program.waitForFinished(10000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(Program.exitCode() != 0);
+    QVERIFY(Program.readAllStandardError().contains("no display"));
+}
+
+QTEST_MAIN(TApplicationTest)
+#include "tst_Application.moc"

@@ -1,0 +1,164 @@
+// How a label measures, paints and clips its text, on the main window's
+// labels with their stored fonts.
+#include "Unit1.h"
+#include "components/Application.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QColor Gray(128, 128, 128);
+
+// The part of the window's picture that Area covers.
+QImage WindowArea(QWidget &Window, const QRect &Area)
+{
+    return Window.grab().toImage().copy(Area).convertToFormat(QImage::Format_RGB32);
+}
+
+bool AllPixelsAre(const QImage &Image, const QColor &Color)
+{
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Image.pixelColor(X, Y) != Color)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void takesSizeOfText_data();
+    void takesSizeOfText();
+    void sameCaptionChangesNothing();
+    void readsCodePage1254();
+    void paintsTextOnGrayAndShrinks();
+    void underlinesMnemonic();
+    void clippedAtWindowEdge();
+
+private:
+    std::unique_ptr<TF1> Form;
+};
+
+void TLabelTest::initTestCase()
+{
+    Application->Initialize();
+}
+
+void TLabelTest::init()
+{
+    Form = std::make_unique<TF1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+}
+
+void TLabelTest::cleanup()
+{
+    Form.reset();
+}
+
+void TLabelTest::takesSizeOfText_data()
+{
+    QTest::addColumn<QString>("Caption");
+    QTest::addColumn<QStringList>("ShownLines");
+
+    QTest::newRow("empty: one blank") << "" << QStringList{" "};
+    QTest::newRow("one line") << "Hesapla" << QStringList{"Hesapla"};
+    QTest::newRow("no wrap at blanks") << "a b c d e f" << QStringList{"a b c d e f"};
+    QTest::newRow("widest line counts") << "ab\rcdefgh\rij" << QStringList{"ab", "cdefgh", "ij"};
+    QTest::newRow("three returns: four lines") << "a\rb\rc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("return alone") << "\r" << QStringList{"", ""};
+    QTest::newRow("ampersand not shown") << "A&B" << QStringList{"AB"};
+    QTest::newRow("double ampersand shows one") << "A&&B" << QStringList{"A&B"};
+}
+
+void TLabelTest::takesSizeOfText()
+{
+    QFETCH(QString, Caption);
+    QFETCH(QStringList, ShownLines);
+
+    TLabel *Label = Form->Label2;
+    const QPoint Corner = Label->pos();
+    Label->SetCaption(QStringLiteral("something else"));
+    Label->SetCaption(Caption);
+
+    int Widest = 0;
+    for (const QString &Line : ShownLines)
+        Widest = std::max(Widest, Label->fontMetrics().horizontalAdvance(Line));
+    QCOMPARE(Label->size(), QSize(Widest, 16 * static_cast<int>(ShownLines.size())));
+    QCOMPARE(Label->pos(), Corner);
+}
+
+void TLabelTest::sameCaptionChangesNothing()
+{
+    TLabel *Label = Form->Label1;
+    Label->SetCaption(QStringLiteral("Hesapla"));
+    Label->resize(100, 50);
+    Label->SetCaption(QStringLiteral("Hesapla"));
+    QCOMPARE(Label->size(), QSize(100, 50));
+    Label->SetCaption(QStringLiteral("Hesapla!"));
+    QCOMPARE(Label->height(), 33);
+}
+
+void TLabelTest::readsCodePage1254()
+{
+    Form->Label1->SetCaption(std::string("\xDD\xFD\xDE\xFE\xD0\xF0\xC7\xE7\xD6\xF6\xDC\xFC"));
+    QCOMPARE(Form->Label1->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
+}
+
+void TLabelTest::paintsTextOnGrayAndShrinks()
+{
+    TLabel *Label = Form->Label4;
+    Label->SetCaption(QStringLiteral("WWWW"));
+    const QRect Covered = Label->geometry();
+    QTest::qWait(0);
+    const QImage WithText = WindowArea(*Form, Covered);
+    QCOMPARE(WithText.pixelColor(0, 0), Gray);
+    QVERIFY(!AllPixelsAre(WithText, Gray));
+    bool TextInFontColour = false;
+    for (int Y = 0; Y < WithText.height() && !TextInFontColour; ++Y)
+        for (int X = 0; X < WithText.width() && !TextInFontColour; ++X)
+            TextInFontColour = WithText.pixelColor(X, Y) == QColor(0, 0, 128);
+    QVERIFY(TextInFontColour);
+
+    // Emptied, the label is one blank wide again and the window shows gray
+    // where the text was.
+    Label->SetCaption(QString());
+    QCOMPARE(Label->size(), QSize(9, 43));
+    QVERIFY(AllPixelsAre(WindowArea(*Form, Covered), Gray));
+}
+
+void TLabelTest::underlinesMnemonic()
+{
+    TLabel *Label = Form->Label4;
+    Label->SetCaption(QStringLiteral("x"));
+    const QImage Plain = Label->grab().toImage();
+    Label->SetCaption(QStringLiteral("&x"));
+    const QImage Marked = Label->grab().toImage();
+    QCOMPARE(Marked.size(), Plain.size());
+    QVERIFY(Marked != Plain);
+}
+
+void TLabelTest::clippedAtWindowEdge()
+{
+    TLabel *Label = Form->Label1;
+    Label->SetCaption(QString(60, u'W'));
+    const int Room = Form->width() - Label->x();
+    QVERIFY(Label->width() > Room);
+    QCOMPARE(Label->height(), 33);
+    QCOMPARE(Form->size(), QSize(483, 215));
+    QCOMPARE(Label->visibleRegion().boundingRect(), QRect(0, 0, Room, 33));
+}
+
+QTEST_MAIN(TLabelTest)
+#include "tst_Label.moc"

@@ -1,0 +1,259 @@
+// The main window as it comes up: its description applied, nothing scaled,
+// the focus on the button, and the keys that move the focus.
+#include "Unit1.h"
+#include "components/Application.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QColor Gray(128, 128, 128);
+const QColor Navy(0, 0, 128);
+const QColor Yellow(255, 255, 0);
+
+// A form read from a description given in the test.
+class TDescribedForm : public TForm {
+public:
+    explicit TDescribedForm(const QByteArray &Description)
+    {
+        QBuffer Source;
+        Source.setData(Description);
+        Source.open(QIODevice::ReadOnly);
+        ReadDescription(Source);
+    }
+};
+
+QByteArray Description(const QByteArray &FormSettings, const QByteArray &Controls)
+{
+    return "<ui version=\"4.0\"><widget class=\"TDescribedForm\" name=\"Form\">" + FormSettings + Controls +
+           "</widget></ui>";
+}
+
+} // namespace
+
+class TMainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowAsDescribed();
+    void controlsAsDescribed_data();
+    void controlsAsDescribed();
+    void pickerHoldsStoredValue();
+    void focusStartsOnButton();
+    void keysMoveFocus_data();
+    void keysMoveFocus();
+    void layoutScalesWithFontHeight();
+    void windowAtScreenResolution120();
+    void faultyDescriptionIsRejected_data();
+    void faultyDescriptionIsRejected();
+
+private:
+    std::unique_ptr<TF1> Form;
+};
+
+void TMainWindowTest::initTestCase()
+{
+    Application->Initialize();
+}
+
+void TMainWindowTest::init()
+{
+    Form = std::make_unique<TF1>();
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+}
+
+void TMainWindowTest::cleanup()
+{
+    Form.reset();
+}
+
+void TMainWindowTest::windowAsDescribed()
+{
+    QCOMPARE(Form->windowTitle(), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
+    QCOMPARE(Form->frameGeometry().topLeft(), QPoint(310, 344));
+    QCOMPARE(Form->size(), QSize(483, 215));
+
+    // A dialog frame: no resizing, no minimise or maximise button.
+    QCOMPARE(Form->minimumSize(), QSize(483, 215));
+    QCOMPARE(Form->maximumSize(), QSize(483, 215));
+    const Qt::WindowFlags Flags = Form->windowFlags();
+    QVERIFY(Flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!Flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!Flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // The background, where no control lies.
+    QCOMPARE(Form->grab().toImage().pixelColor(240, 200), Gray);
+
+    // The reference font measures as the layout expects, so nothing was
+    // scaled.
+    QCOMPARE(Form->font().pixelSize(), 11);
+    QCOMPARE(Form->MeasuredTextHeight(), 13);
+}
+
+void TMainWindowTest::controlsAsDescribed_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Bounds");
+    QTest::addColumn<int>("PixelSize");
+    QTest::addColumn<QColor>("FontColor");
+
+    // The labels are empty: one blank wide and one line high.
+    QTest::newRow("Label1") << "Label1" << QRect(16, 104, 7, 33) << 29 << Navy;
+    QTest::newRow("Label2") << "Label2" << QRect(16, 136, 3, 16) << 13 << Yellow;
+    QTest::newRow("Label4") << "Label4" << QRect(24, 56, 9, 43) << 37 << Navy;
+    QTest::newRow("Button1") << "Button1" << QRect(320, 16, 153, 34) << 19 << Yellow;
+    QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(8, 16, 305, 34) << 23 << Gray;
+}
+
+void TMainWindowTest::controlsAsDescribed()
+{
+    QFETCH(QString, Name);
+    QFETCH(QRect, Bounds);
+    QFETCH(int, PixelSize);
+    QFETCH(QColor, FontColor);
+
+    const QWidget *Control = Form->findChild<QWidget *>(Name);
+    QVERIFY(Control);
+    QCOMPARE(Form->property(Name.toLatin1().constData()).value<QObject *>(), Control);
+    QCOMPARE(Control->geometry(), Bounds);
+    QCOMPARE(Control->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(Control->font().pixelSize(), PixelSize);
+    QVERIFY(Control->font().bold());
+    QVERIFY(Control->font().italic());
+    QCOMPARE(Control->property("FontColor").value<QColor>(), FontColor);
+
+    if (const auto *Label = qobject_cast<const TLabel *>(Control)) {
+        QVERIFY(Label->Caption().isEmpty());
+        QCOMPARE(Label->LineHeight(), Bounds.height());
+    }
+}
+
+void TMainWindowTest::pickerHoldsStoredValue()
+{
+    const TDateTimePicker *Picker = Form->DateTimePicker1;
+    QCOMPARE(Picker->property("Color").value<QColor>(), Yellow);
+    // Bit for bit the double nearest to the stored decimal, whatever the
+    // time the picker was created at.
+    QCOMPARE(std::bit_cast<uint64_t>(Picker->Date()), std::bit_cast<uint64_t>(42758.6182867477));
+    QCOMPARE(std::bit_cast<uint64_t>(Picker->Time()), std::bit_cast<uint64_t>(42758.6182867477));
+}
+
+void TMainWindowTest::focusStartsOnButton()
+{
+    QCOMPARE(QApplication::focusWidget(), Form->Button1);
+    QVERIFY(Form->Button1->isDefault());
+    // The button's caption keeps the system's button colours.
+    QVERIFY(Form->Button1->palette().color(QPalette::ButtonText) != Yellow);
+}
+
+void TMainWindowTest::keysMoveFocus_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("Keys");
+    QTest::addColumn<QString>("Focused");
+
+    const QKeyCombination Tab(Qt::Key_Tab);
+    const QKeyCombination BackTab(Qt::ShiftModifier, Qt::Key_Backtab);
+    QTest::newRow("Tab") << QList{Tab} << "DateTimePicker1";
+    QTest::newRow("Tab Tab") << QList{Tab, Tab} << "Button1";
+    QTest::newRow("Shift+Tab") << QList{BackTab} << "DateTimePicker1";
+    QTest::newRow("Shift+Tab Shift+Tab") << QList{BackTab, BackTab} << "Button1";
+    QTest::newRow("Left") << QList{QKeyCombination(Qt::Key_Left)} << "DateTimePicker1";
+    QTest::newRow("Right") << QList{QKeyCombination(Qt::Key_Right)} << "DateTimePicker1";
+    QTest::newRow("Up") << QList{QKeyCombination(Qt::Key_Up)} << "DateTimePicker1";
+    QTest::newRow("Down") << QList{QKeyCombination(Qt::Key_Down)} << "DateTimePicker1";
+    QTest::newRow("Escape") << QList{QKeyCombination(Qt::Key_Escape)} << "Button1";
+    QTest::newRow("Tab Escape") << QList{Tab, QKeyCombination(Qt::Key_Escape)} << "DateTimePicker1";
+}
+
+void TMainWindowTest::keysMoveFocus()
+{
+    QFETCH(QList<QKeyCombination>, Keys);
+    QFETCH(QString, Focused);
+
+    for (const QKeyCombination Key : Keys)
+        QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
+
+    QVERIFY(Form->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), Focused);
+    // Only the focused button is the active one.
+    QCOMPARE(Form->Button1->isDefault(), Focused == u"Button1");
+}
+
+void TMainWindowTest::layoutScalesWithFontHeight()
+{
+    // A reference font whose line measures 16 pixels on a layout made for
+    // 13: every position, size and font grows by 16/13.
+    TDescribedForm Scaled(Description(
+        "<property name=\"BorderStyle\"><enum>bsDialog</enum></property>"
+        "<property name=\"ClientHeight\"><number>215</number></property>"
+        "<property name=\"ClientWidth\"><number>483</number></property>"
+        "<property name=\"Font.Height\"><number>-14</number></property>"
+        "<property name=\"Font.Name\"><string>MS Sans Serif</string></property>"
+        "<property name=\"TextHeight\"><number>13</number></property>",
+        "<widget class=\"TButton\" name=\"Button\">"
+        "<property name=\"geometry\"><rect><x>320</x><y>16</y><width>153</width><height>34</height></rect>"
+        "</property>"
+        "<property name=\"Font.Height\"><number>-19</number></property>"
+        "</widget>"));
+    QCOMPARE(Scaled.MeasuredTextHeight(), 16);
+    QCOMPARE(Scaled.size(), QSize(594, 265));
+    const QWidget *Button = Scaled.findChild<QWidget *>(QStringLiteral("Button"));
+    QVERIFY(Button);
+    // Edges 320, 16, 473, 50 become 394, 20, 582, 62.
+    QCOMPARE(Button->geometry(), QRect(394, 20, 188, 42));
+    // 19 pixels are 14 points, which become 17 points: 23 pixels.
+    QCOMPARE(Button->font().pixelSize(), 23);
+}
+
+void TMainWindowTest::windowAtScreenResolution120()
+{
+    if (qRound(Form->screen()->logicalDotsPerInchY()) != 120)
+        QSKIP("runs on its own with QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0");
+    // The reference font grows to 14 pixels, which measure 16: the window is
+    // laid out again by 16/13.
+    QCOMPARE(Form->font().pixelSize(), 14);
+    QCOMPARE(Form->MeasuredTextHeight(), 16);
+    QCOMPARE(Form->size(), QSize(594, 265));
+    QCOMPARE(Form->Button1->geometry(), QRect(394, 20, 188, 42));
+    // 29 pixels at 120 per inch are 17 points, which become 21 points: 35
+    // pixels.
+    QCOMPARE(Form->Label1->font().pixelSize(), 35);
+    QCOMPARE(Form->Label1->pos(), QPoint(20, 128));
+}
+
+void TMainWindowTest::faultyDescriptionIsRejected_data()
+{
+    QTest::addColumn<QByteArray>("Controls");
+
+    QTest::newRow("unknown class") << QByteArray("<widget class=\"TEdit\" name=\"Edit1\"/>");
+    QTest::newRow("unknown property") << QByteArray(
+        "<widget class=\"TLabel\" name=\"Label1\"><property name=\"Capton\"><string>x</string></property>"
+        "</widget>");
+    QTest::newRow("unknown handler") << QByteArray(
+        "<widget class=\"TButton\" name=\"Button1\"><property name=\"OnClick\"><string>Button1Click</string>"
+        "</property></widget>");
+    QTest::newRow("bad number") << QByteArray(
+        "<widget class=\"TButton\" name=\"Button1\"><property name=\"Font.Height\"><number>-1x</number>"
+        "</property></widget>");
+    QTest::newRow("broken XML") << QByteArray("<widget class=\"TLabel\" name=\"Label1\">");
+}
+
+void TMainWindowTest::faultyDescriptionIsRejected()
+{
+    QFETCH(QByteArray, Controls);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TDescribedForm(Description({}, Controls)));
+}
+
+QTEST_MAIN(TMainWindowTest)
+#include "tst_MainWindow.moc"
