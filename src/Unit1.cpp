@@ -9,16 +9,6 @@
 
 TF1 *F1 = nullptr;
 
-namespace {
-
-// "Lütfen TARİHİ doğru girin..." in code page 1254, like the other texts.
-const std::string DateMessage = "L\xFC"
-                                "tfen TAR\xDD"
-                                "H\xDD do\xF0"
-                                "ru girin...";
-
-} // namespace
-
 TF1::TF1(QWidget *parent)
     : TForm(parent)
 {
@@ -38,7 +28,7 @@ void TF1::Button1Click(QObject *)
     } catch (...) {
         // Computing from a date that could not be read would show a wrong
         // age, so the command ends with the message.
-        ShowMessage(DateMessage);
+        ShowMessage(QStringLiteral("Lütfen TARİHİ doğru girin..."));
         return;
     }
 

@@ -3,12 +3,18 @@
 #include "components/ApplicationTitle.h"
 #include "components/CodePage1254Text.h"
 #include "components/GuardedApplication.h"
+#include "components/MessageDialog.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -22,6 +28,22 @@ bool DisplayConfigured()
             return true;
     }
     return false;
+}
+
+// Every image of the icon resource. Its name has no suffix, so the format is
+// named here: found from the content, it would be probed against every image
+// format plugin and the MIME database first.
+QIcon IconFromResource(const QString &Name)
+{
+    QImageReader Reader(Name, "ico");
+    QIcon Icon;
+    do {
+        const QImage Image = Reader.read();
+        if (Image.isNull())
+            break;
+        Icon.addPixmap(QPixmap::fromImage(Image));
+    } while (Reader.jumpToNextImage());
+    return Icon;
 }
 
 } // namespace
@@ -50,12 +72,17 @@ void TApplication::Initialize()
                          ProgramPath.empty() ? "error" : ProgramPath.c_str());
             std::exit(EXIT_FAILURE);
         }
+        // The window cannot measure its text before the font configuration
+        // is loaded, which takes about as long as opening the display; the
+        // two are done side by side.
+        const std::jthread FontConfiguration(FcInit);
         Windowing = std::make_unique<TGuardedApplication>(ArgumentCount, Arguments);
     }
     // The window system's class name of the windows, which taskbars group by
     // and show.
     QCoreApplication::setApplicationName(ApplicationTitle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Lets desktops match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrek.YasHesapla"));
 }
 
 TForm *TApplication::MainForm() const
@@ -72,6 +99,12 @@ void TApplication::Run()
 {
     if (TForm *Main = MainForm())
         Main->show();
+    // Decoding the icon's nine images and handing them to the window system
+    // takes as long as building the window; the windows get the icon as the
+    // first thing the event loop does, once the main window is on screen.
+    QMetaObject::invokeMethod(
+        qApp, [] { QApplication::setWindowIcon(IconFromResource(QStringLiteral(":/MAINICON"))); },
+        Qt::QueuedConnection);
     QApplication::exec();
     Forms.clear();
     Windowing.reset();
@@ -93,7 +126,7 @@ void TApplication::ShowException(std::string_view Message)
     QMessageBox Box(QMessageBox::Critical, ApplicationTitle, TextFromCodePage1254(ErrorBoxText(Message)),
                     QMessageBox::Ok);
     Box.setTextFormat(Qt::PlainText);
-    Box.exec();
+    ShowModal(Box);
 }
 
 std::string ErrorBoxText(std::string_view Message)

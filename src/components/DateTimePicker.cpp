@@ -64,7 +64,6 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
     // rather than stopping at its ends.
     setWrapping(true);
     setCalendarPopup(true);
-    InstallCalendar();
     StoreValue(RecordToValue(CurrentLocalRecord()));
     connect(this, &QDateEdit::dateChanged, this, &TDateTimePicker::FieldDateChanged);
     FitHeightToFont();
@@ -120,6 +119,13 @@ void TDateTimePicker::SetFontColor(const QColor &Value)
 bool TDateTimePicker::DroppedDown() const
 {
     return m_droppedDown;
+}
+
+QCalendarWidget *TDateTimePicker::calendarWidget() const
+{
+    // Making the calendar changes nothing the picker shows or holds.
+    const_cast<TDateTimePicker *>(this)->EnsureCalendar();
+    return QDateEdit::calendarWidget();
 }
 
 QString TDateTimePicker::FourDigitYearFormat(const QString &Format)
@@ -196,6 +202,14 @@ void TDateTimePicker::changeEvent(QEvent *event)
         FitHeightToFont();
 }
 
+void TDateTimePicker::mousePressEvent(QMouseEvent *event)
+{
+    // A press on the drop-down arrow opens the calendar, which must be ours
+    // by then.
+    EnsureCalendar();
+    QDateEdit::mousePressEvent(event);
+}
+
 bool TDateTimePicker::focusNextPrevChild(bool next)
 {
     // Tab leaves the picker at once instead of walking its sections.
@@ -213,8 +227,10 @@ bool TDateTimePicker::eventFilter(QObject *watched, QEvent *event)
     return QDateEdit::eventFilter(watched, event);
 }
 
-void TDateTimePicker::InstallCalendar()
+void TDateTimePicker::EnsureCalendar()
 {
+    if (m_calendarPopup)
+        return;
     auto *Calendar = new QCalendarWidget(this);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
@@ -314,7 +330,7 @@ void TDateTimePicker::OpenCalendar()
                              .center();
     QMouseEvent Press(QEvent::MouseButtonPress, Arrow, mapToGlobal(Arrow), Qt::LeftButton,
         Qt::LeftButton, Qt::NoModifier);
-    QDateEdit::mousePressEvent(&Press);
+    mousePressEvent(&Press);
 }
 
 void TDateTimePicker::SelectNeighbourSection(int Step)

@@ -42,6 +42,11 @@ public:
     // True while the calendar is open.
     bool DroppedDown() const;
 
+    // The drop-down calendar. It is made on first use, not with the picker:
+    // building it costs as much as the rest of the window, and it is not
+    // seen before the user opens it.
+    QCalendarWidget *calendarWidget() const;
+
     // Format with a two-digit year widened to four digits, so that every
     // year from 1 to 9999 can be shown and typed; quoted text is left alone.
     static QString FourDigitYearFormat(const QString &Format);
@@ -52,12 +57,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void InstallCalendar();
+    void EnsureCalendar();
     void StoreValue(TDateTime Value);
     void ShowRecordInField();
     void FieldDateChanged(QDate NewDate);

@@ -1,6 +1,7 @@
 #include "components/Label.h"
 
 #include "components/CodePage1254Text.h"
+#include "components/LabelAccessible.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -53,6 +54,7 @@ TLabel::TLabel(QWidget *parent)
     // The label fills its whole rectangle itself; the window behind it need
     // not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    TLabelAccessible::Install();
     AdjustBounds();
 }
 
@@ -93,6 +95,14 @@ void TLabel::SetFontColor(const QColor &Color)
 int TLabel::LineHeight() const
 {
     return fontMetrics().lineSpacing();
+}
+
+QString TLabel::ShownText() const
+{
+    QStringList Lines = SplitLines(CaptionText);
+    for (QString &Line : Lines)
+        Line = WithoutMnemonicMarks(Line);
+    return Lines.join(u'\n');
 }
 
 void TLabel::AdjustBounds()

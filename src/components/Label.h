@@ -31,6 +31,10 @@ public:
     // leading included.
     int LineHeight() const;
 
+    // The caption as it reads on the screen: without mnemonic marks, with one
+    // line feed between lines.
+    QString ShownText() const;
+
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;

@@ -1,9 +1,10 @@
 #include "components/MessageDialog.h"
 
 #include "components/Application.h"
-#include "components/CodePage1254Text.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -37,9 +38,19 @@ TMessageDialog::TMessageDialog(const QString &Text, QWidget *parent)
     Layout->addWidget(Ok, 0, Qt::AlignHCenter);
 }
 
-void ShowMessage(const std::string &Text)
+void ShowModal(QDialog &Dialog)
+{
+    // The window that was active when the box opened is active again once it
+    // is answered, with its focus where it was, as its owner would be.
+    const QPointer<QWidget> Owner = QApplication::activeWindow();
+    Dialog.exec();
+    if (Owner)
+        Owner->activateWindow();
+}
+
+void ShowMessage(const QString &Text)
 {
     // Without a parent the dialog centres itself on the screen.
-    TMessageDialog Dialog(TextFromCodePage1254(Text));
-    Dialog.exec();
+    TMessageDialog Dialog(Text);
+    ShowModal(Dialog);
 }

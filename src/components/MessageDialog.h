@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <string>
 
 class TMessageDialog : public QDialog {
     Q_OBJECT
@@ -13,6 +12,9 @@ public:
     explicit TMessageDialog(const QString &Text, QWidget *parent = nullptr);
 };
 
-// Shows Text in a modal message dialog and returns when it is closed. Text is
-// in code page 1254, as the program holds its texts.
-void ShowMessage(const std::string &Text);
+// Runs Dialog modally; afterwards the window that was active before it is
+// active again.
+void ShowModal(QDialog &Dialog);
+
+// Shows Text in a modal message dialog and returns when it is closed.
+void ShowMessage(const QString &Text);

@@ -27,8 +27,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int MapTimeoutMs = 20000;
-constexpr int ExitTimeoutMs = 20000;
+// Generous for a program started under valgrind; WINDOW_PROBE_TIMEOUT_MS
+// changes both.
+int TimeoutMs()
+{
+    const char* Setting = std::getenv("WINDOW_PROBE_TIMEOUT_MS");
+    return Setting ? std::atoi(Setting) : 20000;
+}
 
 int Fail(const char* Message)
 {
@@ -88,7 +93,7 @@ int Launch(Display* Connection, char** Program)
     Window Mapped = 0;
     double MapMs = -1;
     XEvent Event;
-    while (Mapped == 0 && NextEvent(Connection, Event, Start + std::chrono::milliseconds(MapTimeoutMs))) {
+    while (Mapped == 0 && NextEvent(Connection, Event, Start + std::chrono::milliseconds(TimeoutMs()))) {
         if (Event.type == MapNotify && !Event.xmap.override_redirect) {
             MapMs = std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
             Mapped = Event.xmap.window;
@@ -104,7 +109,7 @@ int Launch(Display* Connection, char** Program)
 
     int WaitStatus = 0;
     rusage Usage {};
-    const Clock::time_point ExitDeadline = Clock::now() + std::chrono::milliseconds(ExitTimeoutMs);
+    const Clock::time_point ExitDeadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
     pid_t Ended = 0;
     while ((Ended = wait4(Child, &WaitStatus, WNOHANG, &Usage)) == 0 && Clock::now() < ExitDeadline)
         usleep(1000);

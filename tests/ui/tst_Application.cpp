@@ -171,7 +171,8 @@ void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()
                              10000);
     // The title stands where the taskbar looks for the program's name.
     QCOMPARE(Window->Class, QStringLiteral("my"));
-    QVERIFY(HasProperty(Connection.get(), Window->Id, "_NET_WM_ICON"));
+    // The icon is set on the window after its class, maybe a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(HasProperty(Connection.get(), Window->Id, "_NET_WM_ICON"), 10000);
     QVERIFY(Program.state() == QProcess::Running);
 
     AskToClose(Connection.get(), Window->Id);
