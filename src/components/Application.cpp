@@ -10,11 +10,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -30,18 +27,29 @@ bool DisplayConfigured()
     return false;
 }
 
-// Every image of the icon resource. Its name has no suffix, so the format is
-// named here: found from the content, it would be probed against every image
-// format plugin and the MIME database first.
+// The window system gets the icon's images up to this size, which covers
+// what taskbars and window switchers draw. The 256-pixel image is for file
+// managers, which take it from the installed icon theme.
+constexpr int LargestWindowIconSize = 128;
+
+// The images of the icon resource up to LargestWindowIconSize, read as the
+// icon format they are. Given the bare resource name, QIcon would look the
+// format up in the MIME database and hold on to about 1 MB more; decoding
+// the 256-pixel image, stored as PNG, would load every image format plugin
+// in search of a decoder (about 0.6 MB more).
 QIcon IconFromResource(const QString &Name)
 {
     QImageReader Reader(Name, "ico");
+    Reader.setAutoDetectImageFormat(false);
     QIcon Icon;
     do {
-        const QImage Image = Reader.read();
+        if (Reader.size().width() > LargestWindowIconSize)
+            continue;
+        QImage Image = Reader.read();
         if (Image.isNull())
             break;
-        Icon.addPixmap(QPixmap::fromImage(Image));
+        // Converted in place: no second copy of the pixels.
+        Icon.addPixmap(QPixmap::fromImage(std::move(Image)));
     } while (Reader.jumpToNextImage());
     return Icon;
 }
@@ -72,10 +80,6 @@ void TApplication::Initialize()
                          ProgramPath.empty() ? "error" : ProgramPath.c_str());
             std::exit(EXIT_FAILURE);
         }
-        // The window cannot measure its text before the font configuration
-        // is loaded, which takes about as long as opening the display; the
-        // two are done side by side.
-        const std::jthread FontConfiguration(FcInit);
         Windowing = std::make_unique<TGuardedApplication>(ArgumentCount, Arguments);
     }
     // The window system's class name of the windows, which taskbars group by
@@ -99,9 +103,10 @@ void TApplication::Run()
 {
     if (TForm *Main = MainForm())
         Main->show();
-    // Decoding the icon's nine images and handing them to the window system
-    // takes as long as building the window; the windows get the icon as the
-    // first thing the event loop does, once the main window is on screen.
+    // Decoding the icon's images and handing them to the window system
+    // would delay the window by about a tenth of its start; the windows get
+    // the icon as the first thing the event loop does, once the main window
+    // is on screen.
     QMetaObject::invokeMethod(
         qApp, [] { QApplication::setWindowIcon(IconFromResource(QStringLiteral(":/MAINICON"))); },
         Qt::QueuedConnection);

@@ -32,8 +32,9 @@ public:
         AddForm(std::move(Form));
     }
 
-    // Shows the main window and handles events until it is closed; then
-    // destroys the windows.
+    // Shows the main window, gives the windows the application icon and
+    // handles events until the main window is closed; then destroys the
+    // windows.
     void Run();
 
     const QString &Title() const { return ApplicationTitle; }

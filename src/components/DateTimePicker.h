@@ -43,8 +43,9 @@ public:
     bool DroppedDown() const;
 
     // The drop-down calendar. It is made on first use, not with the picker:
-    // building it costs as much as the rest of the window, and it is not
-    // seen before the user opens it.
+    // building it is about a quarter of the program's start-up work, and it
+    // is not seen before the user opens it. Hides QDateTimeEdit's function of
+    // the name, which would put Qt's own calendar in its place.
     QCalendarWidget *calendarWidget() const;
 
     // Format with a two-digit year widened to four digits, so that every
