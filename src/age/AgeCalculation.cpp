@@ -75,12 +75,6 @@ int32_t TruncateToInt32(double Quotient)
     return static_cast<int32_t>(Quotient);
 }
 
-// The size of the time-of-day fraction of Value, whichever sign Value has.
-double TimeOfDayFraction(TDateTime Value)
-{
-    return std::fabs(Value - std::trunc(Value));
-}
-
 } // namespace
 
 EConvertError::EConvertError()
@@ -130,8 +124,7 @@ TDateTime ShiftMonths(TDateTime Value, int32_t N)
     const uint16_t Day = std::min(From.Day, DaysInMonth(Year, Month));
     const TDateTime Result = CalendarToDate(static_cast<uint16_t>(Year),
         static_cast<uint16_t>(Month), Day);
-    const double Fraction = TimeOfDayFraction(Value);
-    return Result >= 0 ? Result + Fraction : Result - Fraction;
+    return WithTimeOfDay(Result, TimeOfDayFraction(Value));
 }
 
 TDateTime CalendarToDate(uint16_t Year, uint16_t Month, uint16_t Day)

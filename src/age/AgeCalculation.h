@@ -2,6 +2,7 @@
 // months and days. Pure functions: no state, no clock, no user interface.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -61,6 +62,19 @@ inline constexpr uint16_t MonthDays[2][12] = {
 constexpr bool IsLeapYear(uint32_t Year)
 {
     return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
+}
+
+// The size of Value's time-of-day fraction, whichever sign Value has.
+inline double TimeOfDayFraction(TDateTime Value)
+{
+    return std::fabs(Value - std::trunc(Value));
+}
+
+// A whole day number with a time of day of Fraction (0 to 1): before day 0
+// the fraction counts away from zero.
+inline TDateTime WithTimeOfDay(double WholeDays, double Fraction)
+{
+    return WholeDays < 0 ? WholeDays - Fraction : WholeDays + Fraction;
 }
 
 // Distance between A and B in days, zero or more.

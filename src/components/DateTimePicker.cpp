@@ -18,17 +18,6 @@ namespace {
 // borders.
 constexpr int FrameHeight = 8;
 
-double TimeOfDayFraction(TDateTime Value)
-{
-    return std::fabs(Value - std::trunc(Value));
-}
-
-// Whole days plus a time of day that counts away from zero before day 0.
-TDateTime Combine(double WholeDays, double Fraction)
-{
-    return WholeDays < 0 ? WholeDays - Fraction : WholeDays + Fraction;
-}
-
 TDateTimeRecord CurrentLocalRecord()
 {
     const QDateTime Now = QDateTime::currentDateTime();
@@ -81,7 +70,7 @@ TDateTime TDateTimePicker::Time() const
 
 void TDateTimePicker::SetDate(TDateTime Value)
 {
-    StoreValue(Combine(std::trunc(Value), TimeOfDayFraction(m_value)));
+    StoreValue(WithTimeOfDay(std::trunc(Value), TimeOfDayFraction(m_value)));
 }
 
 void TDateTimePicker::SetTime(TDateTime Value)
@@ -89,7 +78,7 @@ void TDateTimePicker::SetTime(TDateTime Value)
     const double Fraction = TimeOfDayFraction(Value);
     if (Fraction == TimeOfDayFraction(m_value))
         return;
-    StoreValue(Combine(std::trunc(m_value), Fraction));
+    StoreValue(WithTimeOfDay(std::trunc(m_value), Fraction));
 }
 
 QColor TDateTimePicker::Color() const

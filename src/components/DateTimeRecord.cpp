@@ -71,7 +71,7 @@ TDateTime RecordToValue(const TDateTimeRecord &Record)
         + Record.Millisecond;
     const double Fraction =
         static_cast<double>(TimeOfDay) / static_cast<double>(MillisecondsPerDay);
-    return DayNumber < 0 ? DayNumber - Fraction : DayNumber + Fraction;
+    return WithTimeOfDay(DayNumber, Fraction);
 }
 
 TDateTimeRecord RecordWithDate(const TDateTimeRecord &Record, uint16_t Year, uint16_t Month,
