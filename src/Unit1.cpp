@@ -5,6 +5,7 @@
 #include "components/LocalClock.h"
 #include "components/MessageDialog.h"
 
+#include <cmath>
 #include <string>
 
 TF1 *F1 = nullptr;
@@ -21,22 +22,48 @@ void TF1::Button1Click(QObject *)
 
     TDateTime BirthDate = 0;
     TDateTime ReferenceDate = 0;
+    TDateTime TodayDate = 0;
     try {
         BirthDate = DateTimePicker1->Date();
         const TLocalDate Today = TLocalClock::Today();
-        ReferenceDate = CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;
+        TodayDate = CalendarToDate(Today.Year, Today.Month, Today.Day);
+        ReferenceDate = TodayDate + 1.0;
     } catch (...) {
         // Computing from a date that could not be read would show a wrong
         // age, so the command ends with the message.
-        ShowMessage(QStringLiteral("Lütfen TARİHİ doğru girin..."));
+        ShowDateMessage();
+        return;
+    }
+    // Nobody is born after today: such a date is a typing slip, not an age.
+    if (std::trunc(BirthDate) > TodayDate) {
+        ShowDateMessage();
         return;
     }
 
-    // A failure from here on reaches the application's error box.
-    const TAgeBreakdown Age = CalculateAge(BirthDate, ReferenceDate);
-    Label1->SetCaption(FormatAgeText(Age));
-    Label4->SetCaption(FormatYearOfAgeText(Age.Years));
-    const std::string Guidance = FormatGuidanceText(Age.TotalMonths);
-    if (!Guidance.empty())
-        Label2->SetCaption(Guidance);
+    try {
+        const TAgeBreakdown Age = CalculateAge(BirthDate, ReferenceDate);
+        Label1->SetCaption(FormatAgeText(Age));
+        Label4->SetCaption(FormatYearOfAgeText(Age.Years));
+        const std::string Guidance = FormatGuidanceText(Age.TotalMonths);
+        if (!Guidance.empty())
+            Label2->SetCaption(Guidance);
+    } catch (...) {
+        // The application's error box reports the failure; no earlier answer
+        // stays beside the date it does not belong to.
+        ClearResults();
+        throw;
+    }
+}
+
+void TF1::ClearResults()
+{
+    Label1->SetCaption(std::string());
+    Label4->SetCaption(std::string());
+    Label2->SetCaption(std::string());
+}
+
+void TF1::ShowDateMessage()
+{
+    ClearResults();
+    ShowMessage(QStringLiteral("Lütfen TARİHİ doğru girin..."));
 }

@@ -28,6 +28,13 @@ public:
 public slots:
     // The Calculate command, bound to Button1's OnClick.
     void Button1Click(QObject *Sender);
+
+private:
+    // Empties the three result lines.
+    void ClearResults();
+    // The message for a birth date that cannot be used; no result stays on
+    // screen beside it.
+    void ShowDateMessage();
 };
 
 extern TF1 *F1;

@@ -1,14 +1,21 @@
 #include "components/DateTimePicker.h"
 
+#include "components/CalendarPopup.h"
+#include "components/LocalClock.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -17,6 +24,12 @@ namespace {
 // The field's frame and margins around one line of text: eight single-pixel
 // borders.
 constexpr int FrameHeight = 8;
+
+// Up and Down step one, Page Up and Page Down ten.
+constexpr int PageSteps = 10;
+
+// Pasted text longer than this is no date; the field keeps only its start.
+constexpr qsizetype LongestPaste = 64;
 
 TDateTimeRecord CurrentLocalRecord()
 {
@@ -33,44 +46,63 @@ TDateTimeRecord CurrentLocalRecord()
     return Record;
 }
 
-QDate DateOf(const TDateTimeRecord &Record)
+// Today's year on the clock the Calculate command reads, which two-digit
+// years are widened towards.
+int CurrentYear()
 {
-    return QDate(Record.Year, Record.Month, Record.Day);
+    try {
+        return TLocalClock::Today().Year;
+    } catch (...) {
+        return QDate::currentDate().year();
+    }
+}
+
+TCalendarDate DateOf(const TDateTimeRecord &Record)
+{
+    return {Record.Year, Record.Month, Record.Day};
+}
+
+QDate QDateOf(const TCalendarDate &Date)
+{
+    return QDate(Date.Year, Date.Month, Date.Day);
+}
+
+bool IsStep(int Key)
+{
+    return Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_PageUp || Key == Qt::Key_PageDown;
 }
 
 } // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget *parent)
-    : QDateEdit(parent)
+    : QAbstractSpinBox(parent)
+    , m_entry(TDateFormat::FromLocale(locale()))
 {
-    // The field shows dates only; UTC keeps a daylight-saving gap at some
-    // local midnight from moving the day it shows.
-    setTimeSpec(Qt::UTC);
-    setDateRange(QDate(MinEncodableYear, 1, 1), QDate(MaxEncodableYear, 12, 31));
-    setLocale(QLocale::system());
-    setDisplayFormat(FourDigitYearFormat(QLocale::system().dateFormat(QLocale::ShortFormat)));
-    // Up and Down cycle each of day, month and year through its own range
-    // rather than stopping at its ends.
-    setWrapping(true);
-    setCalendarPopup(true);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
+    lineEdit()->installEventFilter(this);
     StoreValue(RecordToValue(CurrentLocalRecord()));
-    connect(this, &QDateEdit::dateChanged, this, &TDateTimePicker::FieldDateChanged);
+    ShowValueInField();
     FitHeightToFont();
 }
 
-TDateTime TDateTimePicker::Date() const
+TDateTime TDateTimePicker::Date()
 {
+    TakeTyping();
+    if (!m_entry.Date())
+        throw EConvertError();
     return m_value;
 }
 
-TDateTime TDateTimePicker::Time() const
+TDateTime TDateTimePicker::Time()
 {
-    return m_value;
+    return Date();
 }
 
 void TDateTimePicker::SetDate(TDateTime Value)
 {
-    StoreValue(WithTimeOfDay(std::trunc(Value), TimeOfDayFraction(m_value)));
+    TakeDayKeepingTimeOfDay(Value);
+    ShowValueInField();
 }
 
 void TDateTimePicker::SetTime(TDateTime Value)
@@ -79,6 +111,7 @@ void TDateTimePicker::SetTime(TDateTime Value)
     if (Fraction == TimeOfDayFraction(m_value))
         return;
     StoreValue(WithTimeOfDay(std::trunc(m_value), Fraction));
+    ShowValueInField();
 }
 
 QColor TDateTimePicker::Color() const
@@ -110,170 +143,441 @@ bool TDateTimePicker::DroppedDown() const
     return m_droppedDown;
 }
 
-QCalendarWidget *TDateTimePicker::calendarWidget() const
+QCalendarWidget *TDateTimePicker::CalendarWidget()
 {
-    // Making the calendar changes nothing the picker shows or holds.
-    const_cast<TDateTimePicker *>(this)->EnsureCalendar();
-    return QDateEdit::calendarWidget();
-}
-
-QString TDateTimePicker::FourDigitYearFormat(const QString &Format)
-{
-    // Qt reads "yy" (and "yyy" as "yy" and a literal y) as a two-digit year.
-    QString Widened;
-    bool Quoted = false;
-    qsizetype Index = 0;
-    while (Index < Format.size()) {
-        const QChar Character = Format.at(Index);
-        if (Character == u'\'')
-            Quoted = !Quoted;
-        if (Quoted || Character != u'y') {
-            Widened += Character;
-            ++Index;
-            continue;
-        }
-        qsizetype Run = 1;
-        while (Index + Run < Format.size() && Format.at(Index + Run) == u'y')
-            ++Run;
-        Widened += (Run == 2 || Run == 3) ? QStringLiteral("yyyy") : Format.mid(Index, Run);
-        Index += Run;
+    if (!m_calendarPopup) {
+        m_calendarPopup = new TCalendarPopup(this);
+        m_calendarPopup->Calendar()->setDateRange(QDate(MinEncodableYear, 1, 1), QDate(MaxEncodableYear, 12, 31));
+        connect(m_calendarPopup, &TCalendarPopup::DayChosen, this, &TDateTimePicker::CalendarDayChosen);
+        connect(m_calendarPopup, &TCalendarPopup::Closed, this, &TDateTimePicker::CalendarClosed);
     }
-    return Widened;
+    return m_calendarPopup->Calendar();
 }
 
-void TDateTimePicker::keyPressEvent(QKeyEvent *event)
+void TDateTimePicker::stepBy(int Steps)
 {
-    const Qt::KeyboardModifiers Modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        // The arrows pick the day, month or year, not a character.
-        if (Modifiers == Qt::NoModifier) {
-            SelectNeighbourSection(event->key() == Qt::Key_Right ? 1 : -1);
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_F4:
-        if (Modifiers == Qt::NoModifier) {
-            OpenCalendar();
-            event->accept();
-            return;
-        }
-        break;
-    case Qt::Key_Down:
-        if (Modifiers == Qt::AltModifier) {
-            OpenCalendar();
-            event->accept();
-            return;
-        }
-        break;
+    m_entry.SetReferenceYear(CurrentYear());
+    m_entry.Step(Steps);
+    ShowEntry();
+    ReportShownDate();
+}
+
+QSize TDateTimePicker::sizeHint() const
+{
+    ensurePolished();
+    const QString Widest = Format().Literal(0) + QStringLiteral("00") + Format().Literal(1)
+        + QStringLiteral("00") + Format().Literal(2) + QStringLiteral("0000") + Format().Literal(3);
+    const QSize Text(fontMetrics().horizontalAdvance(Widest + u' '), fontMetrics().height());
+    QStyleOptionComboBox Option;
+    InitComboOption(Option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &Option, Text, this);
+}
+
+QSize TDateTimePicker::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool TDateTimePicker::event(QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::InputMethod: {
+        // Text composed by an input method arrives here instead of as keys.
+        auto *Composed = static_cast<QInputMethodEvent *>(Event);
+        if (!Composed->commitString().isEmpty())
+            TypeText(Composed->commitString());
+        Event->accept();
+        return true;
+    }
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ApplicationLayoutDirectionChange: {
+        const bool Handled = QAbstractSpinBox::event(Event);
+        PlaceField();
+        return Handled;
+    }
+    default:
+        return QAbstractSpinBox::event(Event);
+    }
+}
+
+bool TDateTimePicker::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == lineEdit() && HandleFieldMouse(Event))
+        return true;
+    return QAbstractSpinBox::eventFilter(Watched, Event);
+}
+
+void TDateTimePicker::keyPressEvent(QKeyEvent *Event)
+{
+    m_entry.SetReferenceYear(CurrentYear());
+    const Qt::KeyboardModifiers Modifiers =
+        Event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const int Key = Event->key();
+    Event->accept();
+
+    if ((Key == Qt::Key_F4 && Modifiers == Qt::NoModifier)
+        || ((Key == Qt::Key_Down || Key == Qt::Key_Up) && Modifiers == Qt::AltModifier)) {
+        OpenCalendar();
+        return;
+    }
+    if (Event->matches(QKeySequence::Paste)) {
+        Paste(QClipboard::Clipboard);
+        return;
+    }
+    if (Event->matches(QKeySequence::Copy) || Event->matches(QKeySequence::Cut)) {
+        // Nothing is cut: the field always shows a date.
+        Copy();
+        return;
+    }
+    if (Event->matches(QKeySequence::SelectAll)) {
+        TakeTyping();
+        lineEdit()->selectAll();
+        return;
+    }
+    if (IsStep(Key) && !(Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const int Steps = Key == Qt::Key_PageUp || Key == Qt::Key_PageDown ? PageSteps : 1;
+        stepBy(Key == Qt::Key_Up || Key == Qt::Key_PageUp ? Steps : -Steps);
+        return;
+    }
+
+    switch (Key) {
     case Qt::Key_Escape:
         // Nothing to cancel in the field, and the window must not see it.
-        event->accept();
         return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
-        // Qt passes Enter on to the window; here it must press nothing.
-        QDateEdit::keyPressEvent(event);
-        event->accept();
+        // Takes what was typed; Enter presses no button from here.
+        TakeTyping();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (EditsFreeText()) {
+            EditFreeText(Event);
+        } else if (Key == Qt::Key_Left || Key == Qt::Key_Right) {
+            SelectSection(m_entry.CurrentSection() + (Key == Qt::Key_Right ? 1 : -1));
+        } else {
+            SelectSection(Key == Qt::Key_Home ? 0 : TDateFormat::SectionCount - 1);
+        }
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (EditsFreeText()) {
+            EditFreeText(Event);
+        } else {
+            if (Key == Qt::Key_Backspace)
+                m_entry.EraseBackward();
+            else
+                m_entry.EraseForward();
+            ShowEntry();
+        }
         return;
     default:
         break;
     }
-    QDateEdit::keyPressEvent(event);
-}
 
-void TDateTimePicker::changeEvent(QEvent *event)
-{
-    QDateEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        FitHeightToFont();
-}
-
-void TDateTimePicker::mousePressEvent(QMouseEvent *event)
-{
-    // A press on the drop-down arrow opens the calendar, which must be ours
-    // by then.
-    EnsureCalendar();
-    QDateEdit::mousePressEvent(event);
-}
-
-bool TDateTimePicker::focusNextPrevChild(bool next)
-{
-    // Tab leaves the picker at once instead of walking its sections.
-    return QWidget::focusNextPrevChild(next);
-}
-
-bool TDateTimePicker::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_calendarPopup) {
-        if (event->type() == QEvent::Show && !m_droppedDown)
-            CalendarOpened();
-        else if (event->type() == QEvent::Hide && m_droppedDown)
-            CalendarClosed();
-    }
-    return QDateEdit::eventFilter(watched, event);
-}
-
-void TDateTimePicker::EnsureCalendar()
-{
-    if (m_calendarPopup)
+    const QString Text = Event->text();
+    if ((Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || Text.isEmpty()
+        || !Text.at(0).isPrint()) {
+        // Not for the field: the window may have a use for it.
+        Event->ignore();
         return;
-    auto *Calendar = new QCalendarWidget(this);
-    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    }
+    TypeText(Text);
+}
 
-    // The popup window would inherit the field's yellow and its large bold
-    // italic font; the calendar keeps the application's own.
-    QFont CalendarFont = QApplication::font(Calendar);
-    CalendarFont.setResolveMask(QFont::AllPropertiesResolved);
-    Calendar->setFont(CalendarFont);
-    QPalette CalendarPalette = QApplication::palette(Calendar);
-    CalendarPalette.setResolveMask(~QPalette::ResolveMask {});
-    Calendar->setPalette(CalendarPalette);
+void TDateTimePicker::focusInEvent(QFocusEvent *Event)
+{
+    QAbstractSpinBox::focusInEvent(Event);
+    switch (Event->reason()) {
+    case Qt::TabFocusReason:
+        SelectSection(0);
+        break;
+    case Qt::BacktabFocusReason:
+        SelectSection(TDateFormat::SectionCount - 1);
+        break;
+    case Qt::MouseFocusReason:
+        // The click selects the section it lands on once it is released.
+        break;
+    default:
+        ShowEntry();
+        break;
+    }
+}
 
-    // Connected before Qt's popup connects its own: a chosen day must reach
-    // the picker while it is still dropped down, ahead of the popup closing.
-    connect(Calendar, &QCalendarWidget::clicked, this, &TDateTimePicker::CalendarDayChosen);
-    connect(Calendar, &QCalendarWidget::activated, this, &TDateTimePicker::CalendarDayChosen);
-    setCalendarWidget(Calendar);
+void TDateTimePicker::focusOutEvent(QFocusEvent *Event)
+{
+    // The calendar and the context menu take the focus for a moment; the
+    // user has not left the field for them.
+    if (Event->reason() != Qt::PopupFocusReason)
+        TakeTyping();
+    QAbstractSpinBox::focusOutEvent(Event);
+}
 
-    // Qt's popup writes into the field the day under the keyboard cursor
-    // while the user browses, and on Escape the day it held when that
-    // browsing started. Only a chosen day may change the value, so the popup
-    // talks to the picker through CalendarDayChosen alone.
-    m_calendarPopup = Calendar->window();
-    disconnect(m_calendarPopup, nullptr, this, SLOT(setDate(QDate)));
-    m_calendarPopup->installEventFilter(this);
+void TDateTimePicker::mousePressEvent(QMouseEvent *Event)
+{
+    QStyleOptionComboBox Option;
+    InitComboOption(Option);
+    const QRect Arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this);
+    if (Event->button() == Qt::LeftButton && Arrow.contains(Event->position().toPoint())) {
+        OpenCalendar();
+        Event->accept();
+        return;
+    }
+    QAbstractSpinBox::mousePressEvent(Event);
+}
+
+void TDateTimePicker::contextMenuEvent(QContextMenuEvent *Event)
+{
+    QMenu Menu(this);
+    Menu.addAction(QStringLiteral("Kopyala"), this, &TDateTimePicker::Copy);
+    QAction *PasteAction =
+        Menu.addAction(QStringLiteral("Yapıştır"), this, [this] { Paste(QClipboard::Clipboard); });
+    PasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    Menu.addSeparator();
+    Menu.addAction(QStringLiteral("Tümünü seç"), this, [this] {
+        TakeTyping();
+        lineEdit()->selectAll();
+    });
+    Menu.exec(Event->globalPos());
+    Event->accept();
+}
+
+void TDateTimePicker::paintEvent(QPaintEvent *)
+{
+    // A field with a drop-down arrow, drawn as the style draws an editable
+    // combo box.
+    QStyleOptionComboBox Option;
+    InitComboOption(Option);
+    QStylePainter Painter(this);
+    Painter.drawComplexControl(QStyle::CC_ComboBox, Option);
+}
+
+void TDateTimePicker::resizeEvent(QResizeEvent *Event)
+{
+    QAbstractSpinBox::resizeEvent(Event);
+    PlaceField();
+}
+
+void TDateTimePicker::showEvent(QShowEvent *Event)
+{
+    QAbstractSpinBox::showEvent(Event);
+    PlaceField();
+}
+
+void TDateTimePicker::changeEvent(QEvent *Event)
+{
+    QAbstractSpinBox::changeEvent(Event);
+    switch (Event->type()) {
+    case QEvent::FontChange:
+        FitHeightToFont();
+        break;
+    case QEvent::StyleChange:
+        PlaceField();
+        break;
+    case QEvent::LocaleChange:
+        m_entry = TDateEntry(TDateFormat::FromLocale(locale()));
+        ShowValueInField();
+        updateGeometry();
+        break;
+    default:
+        break;
+    }
+}
+
+QAbstractSpinBox::StepEnabled TDateTimePicker::stepEnabled() const
+{
+    // Each section wraps around its range, so both ways are always open.
+    return StepUpEnabled | StepDownEnabled;
 }
 
 void TDateTimePicker::StoreValue(TDateTime Value)
 {
     m_controlRecord = ValueToRecord(Value);
     m_value = Value;
-    ShowRecordInField();
 }
 
-void TDateTimePicker::ShowRecordInField()
+void TDateTimePicker::TakeDayKeepingTimeOfDay(TDateTime Value)
 {
-    // A day the field has just reported is already there; the field is only
-    // rewritten when it shows another day, never under the user's typing.
-    const QDate RecordDate = DateOf(m_controlRecord);
-    if (date() == RecordDate)
-        return;
-    const QScopedValueRollback<bool> Showing(m_showingRecord, true);
-    setDate(RecordDate);
+    StoreValue(WithTimeOfDay(std::trunc(Value), TimeOfDayFraction(m_value)));
 }
 
-void TDateTimePicker::FieldDateChanged(QDate NewDate)
+void TDateTimePicker::ShowValueInField()
 {
-    if (m_showingRecord || m_droppedDown || NewDate == DateOf(m_controlRecord))
+    m_entry.Show(DateOf(m_controlRecord));
+    ShowEntry();
+}
+
+void TDateTimePicker::TypeText(const QString &Text)
+{
+    m_entry.SetReferenceYear(CurrentYear());
+    for (const QChar Character : Text) {
+        const bool Digit = Character.isDigit();
+        if (!Digit && !Format().IsSeparator(Character))
+            continue;
+        if (EditsFreeText()) {
+            // Over a selection of more than one section the field is a plain
+            // text field, read as a whole date when it is taken.
+            lineEdit()->insert(Digit ? QString(QChar(u'0' + Character.digitValue())) : QString(Character));
+            m_entry.SetFreeText(lineEdit()->text());
+            continue;
+        }
+        if (Digit)
+            m_entry.TypeDigit(Character.digitValue());
+        else
+            m_entry.TypeSeparator();
+        ShowEntry();
+    }
+    ReportShownDate();
+}
+
+bool TDateTimePicker::EditsFreeText() const
+{
+    if (m_entry.HoldsFreeText())
+        return true;
+    // A selection other than the current section: the user has marked more
+    // than one section, to type or paste a whole date over it.
+    const QLineEdit *Edit = lineEdit();
+    if (!Edit->hasSelectedText())
+        return false;
+    const int Section = m_entry.CurrentSection();
+    return Edit->selectionStart() != m_entry.SectionStart(Section)
+        || Edit->selectedText().size() != m_entry.SectionLength(Section);
+}
+
+void TDateTimePicker::EditFreeText(QKeyEvent *Event)
+{
+    QLineEdit *Edit = lineEdit();
+    const QString Before = Edit->text();
+    Edit->event(Event);
+    if (Edit->text() != Before || m_entry.HoldsFreeText())
+        m_entry.SetFreeText(Edit->text());
+}
+
+void TDateTimePicker::SelectSection(int Index)
+{
+    m_entry.SetReferenceYear(CurrentYear());
+    m_entry.SelectSection(Index);
+    ShowEntry();
+    ReportShownDate();
+}
+
+void TDateTimePicker::TakeTyping()
+{
+    m_entry.SetReferenceYear(CurrentYear());
+    if (!m_entry.Typing() && !m_entry.HoldsFreeText())
         return;
-    const TDateTimeRecord Reported = RecordWithDate(m_controlRecord,
-        static_cast<uint16_t>(NewDate.year()), static_cast<uint16_t>(NewDate.month()),
-        static_cast<uint16_t>(NewDate.day()));
-    SetDate(RecordToValue(Reported));
+    m_entry.Take();
+    ShowEntry();
+    ReportShownDate();
+}
+
+void TDateTimePicker::Paste(QClipboard::Mode Mode)
+{
+    // A pasted date replaces the whole date and is read at once.
+    QString Pasted = QGuiApplication::clipboard()->text(Mode);
+    const qsizetype LineEnd = Pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    Pasted = Pasted.left(LineEnd < 0 ? LongestPaste : std::min(LineEnd, LongestPaste)).trimmed();
+    if (Pasted.isEmpty())
+        return;
+    m_entry.SetReferenceYear(CurrentYear());
+    m_entry.SetFreeText(Pasted);
+    m_entry.Take();
+    ShowEntry();
+    ReportShownDate();
+}
+
+void TDateTimePicker::Copy()
+{
+    const QLineEdit *Edit = lineEdit();
+    QGuiApplication::clipboard()->setText(Edit->hasSelectedText() ? Edit->selectedText() : Edit->text());
+}
+
+void TDateTimePicker::ShowEntry()
+{
+    QLineEdit *Edit = lineEdit();
+    const QString Text = m_entry.Text();
+    if (Edit->text() != Text)
+        Edit->setText(Text);
+    if (m_entry.HoldsFreeText())
+        return;
+    const int Section = m_entry.CurrentSection();
+    const int Start = m_entry.SectionStart(Section);
+    const int Length = m_entry.SectionLength(Section);
+    if (m_entry.Typing() || Length == 0)
+        Edit->setCursorPosition(Start + Length);
+    else
+        Edit->setSelection(Start, Length);
+}
+
+void TDateTimePicker::ReportShownDate()
+{
+    // The field reports a date once it shows a real one that differs from
+    // the value's: the day is taken, the time of day kept.
+    const std::optional<TCalendarDate> Shown = m_entry.Date();
+    if (!Shown || m_droppedDown || *Shown == DateOf(m_controlRecord))
+        return;
+    const TDateTimeRecord Reported = RecordWithDate(m_controlRecord, Shown->Year, Shown->Month, Shown->Day);
+    TakeDayKeepingTimeOfDay(RecordToValue(Reported));
     emit Changed();
+}
+
+bool TDateTimePicker::HandleFieldMouse(QEvent *Event)
+{
+    QLineEdit *Edit = lineEdit();
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *Press = static_cast<QMouseEvent *>(Event);
+        if (Press->button() == Qt::MiddleButton) {
+            // X11's paste of the primary selection.
+            Paste(QClipboard::Selection);
+            return true;
+        }
+        if (Press->button() == Qt::LeftButton && !m_entry.HoldsFreeText())
+            TakeTyping();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *Press = static_cast<QMouseEvent *>(Event);
+        if (Press->button() != Qt::LeftButton || m_entry.HoldsFreeText())
+            return false;
+        SelectSection(m_entry.SectionAt(Edit->cursorPositionAt(Press->position().toPoint())));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *Release = static_cast<QMouseEvent *>(Event);
+        if (Release->button() != Qt::LeftButton || m_entry.HoldsFreeText())
+            return false;
+        // The field handles the release first (it ends a drag and offers
+        // the selection to X11); a plain click then selects its section.
+        Edit->event(Event);
+        if (!Edit->hasSelectedText()) {
+            SelectSection(m_entry.SectionAt(Edit->cursorPosition()));
+            return true;
+        }
+        const int First = m_entry.SectionAt(Edit->selectionStart());
+        const int Last = m_entry.SectionAt(Edit->selectionEnd());
+        if (First == Last)
+            SelectSection(First);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TDateTimePicker::OpenCalendar()
+{
+    if (m_droppedDown)
+        return;
+    TakeTyping();
+    CalendarWidget();
+    m_droppedDown = true;
+    m_lastChange = m_controlRecord;
+    update();
+    m_calendarPopup->Open(QDateOf(DateOf(m_controlRecord)));
 }
 
 void TDateTimePicker::CalendarDayChosen(QDate ChosenDate)
@@ -287,48 +591,40 @@ void TDateTimePicker::CalendarDayChosen(QDate ChosenDate)
         static_cast<uint16_t>(ChosenDate.month()), static_cast<uint16_t>(ChosenDate.day()));
     m_value = RecordToValue(m_lastChange);
     m_controlRecord = m_lastChange;
-    ShowRecordInField();
+    ShowValueInField();
     emit Changed();
-}
-
-void TDateTimePicker::CalendarOpened()
-{
-    m_droppedDown = true;
-    m_lastChange = m_controlRecord;
 }
 
 void TDateTimePicker::CalendarClosed()
 {
+    if (!m_droppedDown)
+        return;
     m_droppedDown = false;
-    SetDate(RecordToValue(m_lastChange));
+    TakeDayKeepingTimeOfDay(RecordToValue(m_lastChange));
+    update();
 }
 
-void TDateTimePicker::OpenCalendar()
+void TDateTimePicker::InitComboOption(QStyleOptionComboBox &Option) const
 {
-    if (m_droppedDown)
-        return;
-    // Qt opens its calendar only from a press on the drop-down arrow, where
-    // it also places the popup; the keys take the same road.
-    QStyleOptionComboBox Option;
+    QStyleOptionSpinBox SpinOption;
+    initStyleOption(&SpinOption);
     Option.initFrom(this);
     Option.editable = true;
-    Option.subControls = QStyle::SC_All;
-    const QPoint Arrow = style()
-                             ->subControlRect(QStyle::CC_ComboBox, &Option,
-                                 QStyle::SC_ComboBoxArrow, this)
-                             .center();
-    QMouseEvent Press(QEvent::MouseButtonPress, Arrow, mapToGlobal(Arrow), Qt::LeftButton,
-        Qt::LeftButton, Qt::NoModifier);
-    mousePressEvent(&Press);
+    Option.frame = SpinOption.frame;
+    Option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+    Option.state = SpinOption.state;
+    if (m_droppedDown) {
+        Option.activeSubControls = QStyle::SC_ComboBoxArrow;
+        Option.state |= QStyle::State_Sunken | QStyle::State_On;
+    }
 }
 
-void TDateTimePicker::SelectNeighbourSection(int Step)
+void TDateTimePicker::PlaceField()
 {
-    const int Index = currentSectionIndex() + Step;
-    if (Index < 0 || Index >= sectionCount())
-        return;
-    setCurrentSectionIndex(Index);
-    setSelectedSection(currentSection());
+    QStyleOptionComboBox Option;
+    InitComboOption(Option);
+    lineEdit()->setGeometry(
+        style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, this));
 }
 
 void TDateTimePicker::FitHeightToFont()

@@ -1,17 +1,26 @@
 // The date picker: a date field with a drop-down month calendar over one
 // TDateTime value. The user changes only the day; the time of day the value
 // carries survives every edit, which the age calculation relies on.
+//
+// The field edits day, month and year in the order of the user's short date
+// format (see TDateEntry for how typing works). What it shows need not be a
+// real date while the user types; reading the value takes what was typed,
+// and fails when the field then shows no real date.
 #pragma once
 
 #include "age/AgeCalculation.h"
+#include "components/DateEntry.h"
 #include "components/DateTimeRecord.h"
 
+#include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QColor>
-#include <QDateEdit>
 
 class QCalendarWidget;
+class QStyleOptionComboBox;
+class TCalendarPopup;
 
-class TDateTimePicker : public QDateEdit {
+class TDateTimePicker : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(double Date READ Date WRITE SetDate)
     Q_PROPERTY(double Time READ Time WRITE SetTime)
@@ -22,13 +31,15 @@ public:
     // Holds the current local date and time until a value is set.
     explicit TDateTimePicker(QWidget *parent = nullptr);
 
-    // Both read the whole value, date and time of day.
-    TDateTime Date() const;
-    TDateTime Time() const;
+    // Both read the whole value, date and time of day. What is being typed
+    // is taken first; throws EConvertError, and the field keeps showing what
+    // was typed, when that is no real date.
+    TDateTime Date();
+    TDateTime Time();
 
-    // Takes Value's day and keeps the current time of day. Throws
-    // EConvertError, leaving the value as it was, for a day outside
-    // 1 January 0001 to 31 December 9999.
+    // Takes Value's day and keeps the current time of day; the field shows
+    // the new day. Throws EConvertError, leaving the value as it was, for a
+    // day outside 1 January 0001 to 31 December 9999.
     void SetDate(TDateTime Value);
     // Takes Value's time of day and keeps the current day; does nothing when
     // the time of day is the same.
@@ -39,40 +50,64 @@ public:
     QColor FontColor() const;
     void SetFontColor(const QColor &Value);
 
+    // The order and look of the field's sections, from the picker's locale.
+    const TDateFormat &Format() const { return m_entry.Format(); }
+
     // True while the calendar is open.
     bool DroppedDown() const;
 
     // The drop-down calendar. It is made on first use, not with the picker:
     // building it is about a quarter of the program's start-up work, and it
-    // is not seen before the user opens it. Hides QDateTimeEdit's function of
-    // the name, which would put Qt's own calendar in its place.
-    QCalendarWidget *calendarWidget() const;
+    // is not seen before the user opens it.
+    QCalendarWidget *CalendarWidget();
 
-    // Format with a two-digit year widened to four digits, so that every
-    // year from 1 to 9999 can be shown and typed; quoted text is left alone.
-    static QString FourDigitYearFormat(const QString &Format);
+    void stepBy(int Steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // Every change the field or the calendar reports.
     void Changed();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+    void paintEvent(QPaintEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    StepEnabled stepEnabled() const override;
 
 private:
-    void EnsureCalendar();
+    // The value and what the field holds for it.
     void StoreValue(TDateTime Value);
-    void ShowRecordInField();
-    void FieldDateChanged(QDate NewDate);
-    void CalendarDayChosen(QDate ChosenDate);
-    void CalendarOpened();
-    void CalendarClosed();
+    void TakeDayKeepingTimeOfDay(TDateTime Value);
+    void ShowValueInField();
+
+    // What the user does in the field.
+    void TypeText(const QString &Text);
+    bool EditsFreeText() const;
+    void EditFreeText(QKeyEvent *Event);
+    void SelectSection(int Index);
+    void TakeTyping();
+    void Paste(QClipboard::Mode Mode);
+    void Copy();
+    void ShowEntry();
+    void ReportShownDate();
+    bool HandleFieldMouse(QEvent *Event);
+
+    // The drop-down calendar.
     void OpenCalendar();
-    void SelectNeighbourSection(int Step);
+    void CalendarDayChosen(QDate ChosenDate);
+    void CalendarClosed();
+
+    void InitComboOption(QStyleOptionComboBox &Option) const;
+    void PlaceField();
     void FitHeightToFont();
 
     TDateTime m_value = 0;
@@ -81,6 +116,6 @@ private:
     // The last change reported while the calendar is open.
     TDateTimeRecord m_lastChange {};
     bool m_droppedDown = false;
-    bool m_showingRecord = false;
-    QWidget *m_calendarPopup = nullptr;
+    TDateEntry m_entry;
+    TCalendarPopup *m_calendarPopup = nullptr;
 };

@@ -2,9 +2,7 @@
 // with today fixed at 10 June 2025.
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
-#include "age/ResultTexts.h"
 #include "components/Application.h"
-#include "components/CodePage1254Text.h"
 #include "components/LocalClock.h"
 #include "components/MessageDialog.h"
 
@@ -34,7 +32,21 @@ struct TSeenBox : QObject {
     int Labels = 0;
     int TextWidth = 0;
     QRect Frame;
+    // The main window's Label4, Label1 and Label2 while the box was open.
+    QStringList CaptionsWhileOpen;
 };
+
+QStringList CaptionsOfMainWindow()
+{
+    QStringList Captions;
+    for (QWidget *Window : QApplication::topLevelWidgets()) {
+        if (Window->objectName() != u"F1")
+            continue;
+        for (const char *Name : {"Label4", "Label1", "Label2"})
+            Captions.append(Window->findChild<TLabel *>(QLatin1StringView(Name))->Caption());
+    }
+    return Captions;
+}
 
 // Reads the next modal box once it is open, then closes it with Close.
 void WhenModalBoxOpens(TSeenBox &Seen, std::function<void(QWidget *)> Close, int Attempts = 200)
@@ -59,6 +71,7 @@ void WhenModalBoxOpens(TSeenBox &Seen, std::function<void(QWidget *)> Close, int
         }
         Seen.Labels = static_cast<int>(Box->findChildren<QLabel *>().size());
         Seen.Frame = Box->frameGeometry();
+        Seen.CaptionsWhileOpen = CaptionsOfMainWindow();
         for (const QPushButton *Button : Box->findChildren<QPushButton *>()) {
             Seen.Buttons.append(Button->text().remove(u'&'));
             Seen.OkIsDefault = Seen.OkIsDefault || Button->isDefault();
@@ -79,11 +92,6 @@ void PressEscape(QWidget *Box)
     QTest::keyClick(Box, Qt::Key_Escape);
 }
 
-QString Shown(const std::string &CodePage1254Text)
-{
-    return TextFromCodePage1254(CodePage1254Text);
-}
-
 } // namespace
 
 class TCalculateTest : public QObject {
@@ -101,12 +109,18 @@ private slots:
     void keysThatPress();
     void failingAgeShowsErrorBox_data();
     void failingAgeShowsErrorBox();
+    void refusedBirthDateShowsDateMessage_data();
+    void refusedBirthDateShowsDateMessage();
     void failingClockShowsDateMessage_data();
     void failingClockShowsDateMessage();
 
 private:
     void SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day);
     void Press();
+    // Keys as typed: characters, and {Tab} or {Backspace}.
+    void TypeKeys(const QString &Keys);
+    // Label4, Label1 and Label2, top to bottom.
+    QStringList AllCaptions() const;
 
     std::unique_ptr<TF1> Form;
 };
@@ -140,47 +154,87 @@ void TCalculateTest::Press()
     QTest::mouseClick(Form->Button1, Qt::LeftButton);
 }
 
+void TCalculateTest::TypeKeys(const QString &Keys)
+{
+    QString Rest = Keys;
+    while (!Rest.isEmpty()) {
+        QWidget *Focused = QApplication::focusWidget();
+        if (Rest.startsWith(u"{Tab}")) {
+            QTest::keyClick(Focused, Qt::Key_Tab);
+            Rest.remove(0, 5);
+        } else if (Rest.startsWith(u"{Backspace}")) {
+            QTest::keyClick(Focused, Qt::Key_Backspace);
+            Rest.remove(0, 11);
+        } else {
+            QTest::keyClick(Focused, Rest.at(0).toLatin1());
+            Rest.remove(0, 1);
+        }
+    }
+}
+
+QStringList TCalculateTest::AllCaptions() const
+{
+    return {Form->Label4->Caption(), Form->Label1->Caption(), Form->Label2->Caption()};
+}
+
 void TCalculateTest::showsAgeAndGuidance_data()
 {
     QTest::addColumn<QDate>("Birth");
-    QTest::addColumn<int>("FirstMonth");
-    QTest::addColumn<int>("LastMonth");
     QTest::addColumn<QString>("YearOfAge");
-    QTest::addColumn<int>("GuidanceLines");
+    QTest::addColumn<QString>("AgeLine");
+    QTest::addColumn<QString>("Guidance");
 
-    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << 0 << 35 << "2 YAŞINDASINIZ.." << 0;
-    QTest::newRow("36 to 47 months") << QDate(2022, 1, 10) << 36 << 47 << "4 YAŞINDASINIZ.." << 2;
-    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << 48 << 59 << "5 YAŞINDASINIZ.." << 3;
-    QTest::newRow("60 to 66 months") << QDate(2020, 3, 10) << 60 << 66 << "6 YAŞINDASINIZ.." << 4;
-    QTest::newRow("67 to 68 months") << QDate(2019, 10, 25) << 67 << 68 << "6 YAŞINDASINIZ.." << 4;
-    QTest::newRow("69 to 71 months") << QDate(2019, 8, 1) << 69 << 71 << "6 YAŞINDASINIZ.." << 4;
-    QTest::newRow("72 months on") << QDate(2010, 1, 1) << 72 << 10000 << "16 YAŞINDASINIZ.." << 1;
+    // Worked out by hand from the rules, with today 10 June 2025: the age is
+    // measured from the birth day at 14:50:19.975 to the start of 11 June.
+    QTest::newRow("under 36 months")
+        << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_qs << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_qs << QString();
+    QTest::newRow("36 to 47 months")
+        << QDate(2022, 1, 10) << u"4 YAŞINDASINIZ.."_qs << u"3 Yıl 4 Ay 31  Gün Yaşadınız"_qs
+        << u"40  Aylıksınız..ve du duruma göre : \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
+    QTest::newRow("48 to 59 months")
+        << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_qs << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_qs
+        << u"52  Aylıksınız..ve du duruma göre : \rAna sınıflarına, \r"
+           u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
+    QTest::newRow("60 to 66 months")
+        << QDate(2020, 3, 10) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 3 Ay 0  Gün Yaşadınız"_qs
+        << u"63  Aylıksınız..ve du duruma göre : \r"
+           u"Velisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir.\r"
+           u"Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\rKAYIT yaptırabilir"_qs;
+    QTest::newRow("67 months")
+        << QDate(2019, 10, 25) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 7 Ay 16  Gün Yaşadınız"_qs
+        << u"67  Aylıksınız..ve du duruma göre : \r"
+           u"İlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,\r"
+           u"velinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına\rKAYIT yaptırılabilir."_qs;
+    QTest::newRow("70 months")
+        << QDate(2019, 8, 1) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 10 Ay 9  Gün Yaşadınız"_qs
+        << u"70  Aylıksınız..ve du duruma göre : \r"
+           u"İlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını\r"
+           u" belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir\r"
+           u"veya kayıtlarını bir yıl erteleyebilir."_qs;
+    QTest::newRow("72 months on")
+        << QDate(2010, 1, 1) << u"16 YAŞINDASINIZ.."_qs << u"15 Yıl 5 Ay 9  Gün Yaşadınız"_qs
+        << u"185  Aylıksınız.."_qs;
 }
 
 void TCalculateTest::showsAgeAndGuidance()
 {
     QFETCH(QDate, Birth);
-    QFETCH(int, FirstMonth);
-    QFETCH(int, LastMonth);
     QFETCH(QString, YearOfAge);
-    QFETCH(int, GuidanceLines);
+    QFETCH(QString, AgeLine);
+    QFETCH(QString, Guidance);
 
     SetBirthDate(Birth.year(), Birth.month(), Birth.day());
     const TDateTime BirthDate = Form->DateTimePicker1->Date();
     Press();
 
-    // Measured to the start of tomorrow, from the picker's whole value.
-    const TAgeBreakdown Age = CalculateAge(BirthDate, CalendarToDate(2025, 6, 11));
-    QVERIFY(Age.TotalMonths >= FirstMonth && Age.TotalMonths <= LastMonth);
-    QCOMPARE(Form->Label1->Caption(), Shown(FormatAgeText(Age)));
     QCOMPARE(Form->Label4->Caption(), YearOfAge);
-    QCOMPARE(Form->Label2->Caption(), Shown(FormatGuidanceText(Age.TotalMonths)));
-    QCOMPARE(Form->Label2->Caption().count(u'\r'), std::max(GuidanceLines - 1, 0));
+    QCOMPARE(Form->Label1->Caption(), AgeLine);
+    QCOMPARE(Form->Label2->Caption(), Guidance);
 
     // Each label has taken the size of its text.
     const QFontMetrics Metrics = Form->Label1->fontMetrics();
-    QCOMPARE(Form->Label1->size(), QSize(Metrics.horizontalAdvance(Form->Label1->Caption()), 33));
-    QCOMPARE(Form->Label2->height(), 16 * std::max(GuidanceLines, 1));
+    QCOMPARE(Form->Label1->size(), QSize(Metrics.horizontalAdvance(AgeLine), 33));
+    QCOMPARE(Form->Label2->height(), 16 * static_cast<int>(Guidance.count(u'\r') + 1));
     QCOMPARE(Form->Label4->height(), 43);
     // The picker keeps its value.
     QCOMPARE(Form->DateTimePicker1->Date(), BirthDate);
@@ -242,17 +296,16 @@ void TCalculateTest::failingAgeShowsErrorBox()
 {
     QFETCH(bool, EarlierResult);
 
-    QString Label1Before;
-    QString Label4Before;
     if (EarlierResult) {
         SetBirthDate(2020, 3, 10);
         Press();
-        Label1Before = Form->Label1->Caption();
-        Label4Before = Form->Label4->Caption();
+        QVERIFY(!Form->Label2->Caption().isEmpty());
     }
 
-    // Far in the future: the month shift leaves the calendar.
-    SetBirthDate(2700, 6, 17);
+    // On the last day of 9999 tomorrow lies in the year 10000, which the
+    // first anchor of the age cannot be moved to.
+    TLocalClock::Source = [] { return TLocalDate{9999, 12, 31}; };
+    SetBirthDate(9999, 6, 10);
     TSeenBox Seen;
     WhenModalBoxOpens(Seen, PressOk);
     Press();
@@ -264,15 +317,58 @@ void TCalculateTest::failingAgeShowsErrorBox()
     QCOMPARE(Seen.Icon, QMessageBox::Critical);
     QCOMPARE(Seen.Buttons, QStringList{"OK"});
     QCOMPARE(Seen.Modality, Qt::ApplicationModal);
-
-    QCOMPARE(Form->Label1->Caption(), Label1Before);
-    QCOMPARE(Form->Label4->Caption(), Label4Before);
-    QVERIFY(Form->Label2->Caption().isEmpty());
+    // No earlier answer stays beside the failed date.
+    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
+    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
 
     // The program goes on: the next press computes as usual.
+    TLocalClock::Source = [] { return Today; };
     SetBirthDate(2024, 6, 10);
     Press();
-    QCOMPARE(Form->Label4->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
+    QCOMPARE(Form->Label4->Caption(), u"2 YAŞINDASINIZ.."_qs);
+}
+
+void TCalculateTest::refusedBirthDateShowsDateMessage_data()
+{
+    QTest::addColumn<QString>("Typed");
+
+    // Typed in a Turkish field over the stored 23.01.2017: each is no birth
+    // date of someone alive today, 10 June 2025.
+    QTest::newRow("tomorrow") << "{Tab}11.06.2025";
+    QTest::newRow("a year ahead") << "{Tab}10.6.2026";
+    QTest::newRow("far ahead") << "{Tab}17.6.2700";
+    QTest::newRow("last day of the calendar") << "{Tab}31.12.9999";
+    QTest::newRow("31 April") << "{Tab}31.04.1990";
+    QTest::newRow("29 February of a common year") << "{Tab}29.2.2019";
+    QTest::newRow("day left empty") << "{Tab}{Backspace}{Tab}";
+}
+
+void TCalculateTest::refusedBirthDateShowsDateMessage()
+{
+    QFETCH(QString, Typed);
+
+    Form->DateTimePicker1->setLocale(QLocale(QStringLiteral("tr_TR")));
+    SetBirthDate(2020, 3, 10);
+    Press();
+    QVERIFY(!Form->Label2->Caption().isEmpty());
+
+    Form->Button1->setFocus();
+    TypeKeys(Typed);
+    TSeenBox Seen;
+    WhenModalBoxOpens(Seen, PressOk);
+    Press();
+
+    QVERIFY(Seen.Shown);
+    QCOMPARE(Seen.ClassName, QStringLiteral("TMessageDialog"));
+    QCOMPARE(Seen.Text, u"Lütfen TARİHİ doğru girin..."_qs);
+    // Nothing was computed, and no earlier answer stays beside the date.
+    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
+    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
+
+    // Today itself is a birth date.
+    Form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
+    Press();
+    QCOMPARE(Form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_qs);
 }
 
 void TCalculateTest::failingClockShowsDateMessage_data()
@@ -297,8 +393,7 @@ void TCalculateTest::failingClockShowsDateMessage()
 
     SetBirthDate(2020, 3, 10);
     Press();
-    const QString Label1Before = Form->Label1->Caption();
-    const QString Label4Before = Form->Label4->Caption();
+    QVERIFY(!Form->Label1->Caption().isEmpty());
 
     // A birth date that would give other texts, had anything been computed.
     SetBirthDate(2010, 1, 1);
@@ -324,9 +419,9 @@ void TCalculateTest::failingClockShowsDateMessage()
     QVERIFY2(qAbs(Offset.x()) <= 1 && qAbs(Offset.y()) <= 1, qPrintable(QString::number(Offset.x()) + u',' +
                                                                           QString::number(Offset.y())));
 
-    QCOMPARE(Form->Label1->Caption(), Label1Before);
-    QCOMPARE(Form->Label4->Caption(), Label4Before);
-    QVERIFY(Form->Label2->Caption().isEmpty());
+    // No earlier answer stays beside a date that could not be read.
+    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
+    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
 }
 
 QTEST_MAIN(TCalculateTest)

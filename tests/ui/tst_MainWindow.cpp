@@ -141,7 +141,7 @@ void TMainWindowTest::controlsAsDescribed()
 
 void TMainWindowTest::pickerHoldsStoredValue()
 {
-    const TDateTimePicker *Picker = Form->DateTimePicker1;
+    TDateTimePicker *Picker = Form->DateTimePicker1;
     QCOMPARE(Picker->property("Color").value<QColor>(), Yellow);
     // Bit for bit the double nearest to the stored decimal, whatever the
     // time the picker was created at.

@@ -2,8 +2,8 @@
 // date set through the picker as a user would (typed into the field, or
 // chosen in the drop-down calendar) and with a different today. After every
 // press the labels must show exactly what the age library gives for the
-// picker's value and that today, or, where the library fails, keep what
-// they held while the error box is answered. Memory must not grow.
+// picker's value and that today, or, where the birth date lies after today
+// or the library fails, be empty while the box is answered. Memory must not grow.
 //
 // Bounded in count and in time; SOAK_SEED repeats a run, SOAK_PRESSES and
 // SOAK_SECONDS change its bounds.
@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -51,8 +53,9 @@ long PeakResidentKiB()
     return -1;
 }
 
-// Answers the error box with OK as soon as it is open; notes what it said.
-class TErrorBoxAnswerer : public QObject {
+// Answers the error box or the date message with Enter as soon as it is
+// open; notes what it said.
+class TBoxAnswerer : public QObject {
 public:
     QString SeenText;
 
@@ -65,12 +68,15 @@ public:
 private:
     void Answer()
     {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *Box = QApplication::activeModalWidget();
         if (!Box) {
             QTimer::singleShot(1, this, [this] { Answer(); });
             return;
         }
-        SeenText = Box->text();
+        if (const auto *MessageBox = qobject_cast<QMessageBox *>(Box))
+            SeenText = MessageBox->text();
+        else if (const auto *Label = Box->findChild<QLabel *>())
+            SeenText = Label->text();
         QTest::keyClick(Box, Qt::Key_Return);
     }
 };
@@ -108,7 +114,7 @@ private:
     TLocalDate RandomToday();
     void TypeBirthDate();
     void ChooseBirthDateInCalendar();
-    void MoveToSection(QDateTimeEdit::Section Section);
+    void MoveToSection(TDateFormat::TSectionKind Kind);
     void ClickDayInCalendar(int Day);
     TLabelTexts Labels() const;
 
@@ -152,17 +158,12 @@ TLocalDate TSoakTest::RandomToday()
     return {Date.Year, Date.Month, Date.Day};
 }
 
-void TSoakTest::MoveToSection(QDateTimeEdit::Section Section)
+void TSoakTest::MoveToSection(TDateFormat::TSectionKind Kind)
 {
     TDateTimePicker *Picker = Form->DateTimePicker1;
-    int Target = 0;
-    while (Target < Picker->sectionCount() && Picker->sectionAt(Target) != Section)
-        ++Target;
-    QVERIFY(Target < Picker->sectionCount());
-    const int Moves = Target - Picker->currentSectionIndex();
-    for (int Move = 0; Move < std::abs(Moves); ++Move)
-        QTest::keyClick(Picker, Moves > 0 ? Qt::Key_Right : Qt::Key_Left);
-    QCOMPARE(Picker->currentSection(), Section);
+    QTest::keyClick(Picker, Qt::Key_Home);
+    for (int Move = 0; Move < Picker->Format().IndexOf(Kind); ++Move)
+        QTest::keyClick(Picker, Qt::Key_Right);
 }
 
 // Day (up to 28, valid in every month), then month, then a four-digit year,
@@ -180,20 +181,20 @@ void TSoakTest::TypeBirthDate()
 
     QTest::keyClick(Form->Button1, Qt::Key_Tab);
     QVERIFY(Form->DateTimePicker1->hasFocus());
-    const QDateTimeEdit::Section Sections[] = {QDateTimeEdit::DaySection,
-        QDateTimeEdit::MonthSection, QDateTimeEdit::YearSection};
+    const TDateFormat::TSectionKind Sections[] = {TDateFormat::Day, TDateFormat::Month, TDateFormat::Year};
     for (int Part = 0; Part < 3; ++Part) {
         MoveToSection(Sections[Part]);
         if (QTest::currentTestFailed())
             return;
         QTest::keyClicks(Form->DateTimePicker1, QString::number(Typed[Part]));
     }
-    QCOMPARE(Form->DateTimePicker1->date(), QDate(Typed[2], Typed[1], Typed[0]));
+    const TCalendarDate Shown = DateToCalendar(Form->DateTimePicker1->Date());
+    QCOMPARE(QDate(Shown.Year, Shown.Month, Shown.Day), QDate(Typed[2], Typed[1], Typed[0]));
 }
 
 void TSoakTest::ClickDayInCalendar(int Day)
 {
-    auto *View = Form->DateTimePicker1->calendarWidget()->findChild<QTableView *>();
+    auto *View = Form->DateTimePicker1->CalendarWidget()->findChild<QTableView *>();
     QVERIFY(View);
     const QAbstractItemModel *Model = View->model();
     for (int Row = 0; Row < Model->rowCount(); ++Row) {
@@ -217,7 +218,7 @@ void TSoakTest::ChooseBirthDateInCalendar()
     const TDateTime Before = Picker->Date();
     QTest::keyClick(Form->Button1, Qt::Key_Tab);
     QTest::keyClick(Picker, Qt::Key_F4);
-    QWidget *Popup = Picker->calendarWidget()->window();
+    QWidget *Popup = Picker->CalendarWidget()->window();
     QTRY_VERIFY(Popup->isVisible());
 
     std::uniform_int_distribution<int> Choice(0, 4);
@@ -232,7 +233,7 @@ void TSoakTest::ChooseBirthDateInCalendar()
     const int Chosen = Day(Random);
     ClickDayInCalendar(Chosen);
     QTRY_VERIFY(!Popup->isVisible());
-    QCOMPARE(Picker->date().day(), Chosen);
+    QCOMPARE(DateToCalendar(Picker->Date()).Day, Chosen);
 }
 
 TLabelTexts TSoakTest::Labels() const
@@ -245,7 +246,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
     const int Presses = EnvironmentNumber("SOAK_PRESSES", 5000);
     const int Seconds = EnvironmentNumber("SOAK_SECONDS", 40);
     const int WarmUp = 200;
-    TErrorBoxAnswerer Answerer;
+    TBoxAnswerer Answerer;
     std::bernoulli_distribution TypeIntoField(0.6);
     QElapsedTimer Clock;
     Clock.start();
@@ -271,13 +272,15 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             return;
 
         const TDateTime Birth = Form->DateTimePicker1->Date();
-        const TDateTime Reference = CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;
+        const TDateTime TodayDate = CalendarToDate(Today.Year, Today.Month, Today.Day);
+        // A birth date after today is refused before anything is computed.
+        const bool Refused = std::trunc(Birth) > TodayDate;
         std::optional<TAgeBreakdown> Age;
         try {
-            Age = CalculateAge(Birth, Reference);
+            if (!Refused)
+                Age = CalculateAge(Birth, TodayDate + 1.0);
         } catch (const EConvertError &) {
         }
-        const TLabelTexts Before = Labels();
         if (!Age)
             Answerer.Arm();
         QTest::mouseClick(Form->Button1, Qt::LeftButton);
@@ -295,9 +298,9 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             QVERIFY2(Labels() == Expected, qPrintable(Where));
         } else {
             ++Failures;
-            QVERIFY2(Answerer.SeenText == u"Invalid argument to date encode.", qPrintable(Where));
-            const TLabelTexts Kept {Before.Age, Before.YearOfAge, QString()};
-            QVERIFY2(Labels() == Kept, qPrintable(Where));
+            const QString Said = Refused ? u"Lütfen TARİHİ doğru girin..."_qs : u"Invalid argument to date encode."_qs;
+            QVERIFY2(Answerer.SeenText == Said, qPrintable(Where + QStringLiteral(": ") + Answerer.SeenText));
+            QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
             // Answered, the box hands the activation back to the window.
             QTRY_VERIFY2(Form->isActiveWindow(), qPrintable(Where));
         }

@@ -1,0 +1,38 @@
+// The month calendar that drops down under the date field. Browsing in it
+// changes nothing; only a day chosen with a click, Enter or a double click
+// is reported. Escape or a click elsewhere closes it without a choice.
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class QCalendarWidget;
+
+class TCalendarPopup : public QWidget {
+    Q_OBJECT
+
+public:
+    // Owner is the field the calendar drops down from; the popup is its
+    // child.
+    explicit TCalendarPopup(QWidget *Owner);
+
+    QCalendarWidget *Calendar() const { return m_calendar; }
+
+    // Shows the calendar on Date, under the owner (above it where the
+    // screen has no room below), with the keyboard in the calendar.
+    void Open(QDate Date);
+
+signals:
+    void DayChosen(QDate Date);
+    void Closed();
+
+protected:
+    void mousePressEvent(QMouseEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
+
+private:
+    void Choose(QDate Date);
+
+    QWidget *m_owner;
+    QCalendarWidget *m_calendar;
+};

@@ -1,0 +1,303 @@
+#include "components/DateEntry.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MonthsPerYear = 12;
+constexpr int LongestMonth = 31;
+constexpr int YearsPerCentury = 100;
+constexpr int Radix = 10;
+
+// The most digits a section takes, and the largest number a real date has
+// in it.
+constexpr int MaxDigits(TDateFormat::TSectionKind Kind)
+{
+    return Kind == TDateFormat::Year ? 4 : 2;
+}
+
+constexpr int Largest(TDateFormat::TSectionKind Kind)
+{
+    return Kind == TDateFormat::Day ? LongestMonth
+        : Kind == TDateFormat::Month ? MonthsPerYear
+                                     : MaxEncodableYear;
+}
+
+int DaysIn(int Year, int Month)
+{
+    return MonthDays[IsLeapYear(static_cast<uint32_t>(Year))][Month - 1];
+}
+
+// Value moved by Steps within 1 to Last, wrapping around. A value outside
+// that range steps as if from just beyond the end it lies past.
+int Wrapped(int Value, int Steps, int Last)
+{
+    if (Value > Last)
+        Value = Steps > 0 ? Last : Last + 1;
+    else if (Value < 1)
+        Value = Steps > 0 ? 0 : 1;
+    const int Zero = (Value - 1 + Steps % Last + Last) % Last;
+    return Zero + 1;
+}
+
+} // namespace
+
+TDateEntry::TDateEntry(const TDateFormat &Format)
+    : m_format(Format)
+{
+}
+
+void TDateEntry::Show(const TCalendarDate &Date)
+{
+    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))] = Date.Day;
+    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))] = Date.Month;
+    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))] = Date.Year;
+    m_typing = false;
+    m_typed.clear();
+    m_free = false;
+    m_freeText.clear();
+}
+
+void TDateEntry::TypeDigit(int Digit)
+{
+    if (m_free)
+        Take();
+    if (!m_typing) {
+        m_typing = true;
+        m_typed.clear();
+    }
+    m_typed += QChar(u'0' + Digit);
+    if (!SectionFull())
+        return;
+    Take();
+    if (m_current + 1 < TDateFormat::SectionCount)
+        ++m_current;
+}
+
+void TDateEntry::TypeSeparator()
+{
+    if (!m_typing)
+        return;
+    Take();
+    if (m_current + 1 < TDateFormat::SectionCount)
+        ++m_current;
+}
+
+void TDateEntry::EraseBackward()
+{
+    if (m_free)
+        return;
+    if (m_typing)
+        m_typed.chop(1);
+    else
+        m_typed.clear();
+    m_typing = true;
+}
+
+void TDateEntry::EraseForward()
+{
+    if (m_free || m_typing)
+        return;
+    m_typed.clear();
+    m_typing = true;
+}
+
+void TDateEntry::Step(int Steps)
+{
+    Take();
+    if (m_free)
+        return;
+    const TDateFormat::TSectionKind Kind = m_format.Section(m_current).Kind;
+    std::optional<int> &Number = m_numbers[static_cast<size_t>(m_current)];
+    const int Last = Kind == TDateFormat::Day ? DaysInShownMonth() : Largest(Kind);
+    // An empty section starts from its first value going up, from its last
+    // going down.
+    Number = Wrapped(Number.value_or(Steps > 0 ? 0 : Last + 1), Steps, Last);
+    if (Kind == TDateFormat::Day)
+        return;
+    std::optional<int> &Day = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))];
+    if (Day && *Day >= 1)
+        Day = std::min(*Day, DaysInShownMonth());
+}
+
+void TDateEntry::SelectSection(int Index)
+{
+    Take();
+    m_current = std::clamp(Index, 0, TDateFormat::SectionCount - 1);
+}
+
+void TDateEntry::SetFreeText(const QString &Text)
+{
+    m_typing = false;
+    m_typed.clear();
+    m_free = true;
+    m_freeText = Text;
+}
+
+void TDateEntry::Take()
+{
+    if (m_free) {
+        if (const std::optional<TNumbers> Parsed = ParseFreeText()) {
+            m_numbers = *Parsed;
+            m_free = false;
+            m_freeText.clear();
+        }
+        return;
+    }
+    if (!m_typing)
+        return;
+    std::optional<int> &Number = m_numbers[static_cast<size_t>(m_current)];
+    if (m_typed.isEmpty()) {
+        Number.reset();
+    } else {
+        const int Typed = m_typed.toInt();
+        Number = m_format.Section(m_current).Kind == TDateFormat::Year ? WidenedYear(Typed, m_typed.size())
+                                                                        : Typed;
+    }
+    m_typing = false;
+    m_typed.clear();
+}
+
+QString TDateEntry::Text() const
+{
+    if (m_free)
+        return m_freeText;
+    QString Result = m_format.Literal(0);
+    for (int Index = 0; Index < TDateFormat::SectionCount; ++Index)
+        Result += SectionDisplay(Index) + m_format.Literal(Index + 1);
+    return Result;
+}
+
+int TDateEntry::SectionStart(int Index) const
+{
+    int Start = static_cast<int>(m_format.Literal(0).size());
+    for (int Before = 0; Before < Index; ++Before)
+        Start += SectionLength(Before) + static_cast<int>(m_format.Literal(Before + 1).size());
+    return Start;
+}
+
+int TDateEntry::SectionLength(int Index) const
+{
+    return static_cast<int>(SectionDisplay(Index).size());
+}
+
+int TDateEntry::SectionAt(int Position) const
+{
+    // A position on a separator belongs to the section before it.
+    for (int Index = 0; Index < TDateFormat::SectionCount - 1; ++Index)
+        if (Position <= SectionStart(Index) + SectionLength(Index))
+            return Index;
+    return TDateFormat::SectionCount - 1;
+}
+
+std::optional<TCalendarDate> TDateEntry::Date() const
+{
+    if (m_free || m_typing)
+        return std::nullopt;
+    const std::optional<int> Day = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))];
+    const std::optional<int> Month = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))];
+    const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
+    if (!Day || !Month || !Year)
+        return std::nullopt;
+    if (*Year < MinEncodableYear || *Year > MaxEncodableYear || *Month < 1 || *Month > MonthsPerYear
+        || *Day < 1 || *Day > DaysIn(*Year, *Month))
+        return std::nullopt;
+    return TCalendarDate {static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month),
+        static_cast<uint16_t>(*Day)};
+}
+
+QString TDateEntry::SectionDisplay(int Index) const
+{
+    if (m_typing && Index == m_current)
+        return m_typed;
+    const std::optional<int> &Number = m_numbers[static_cast<size_t>(Index)];
+    return Number ? m_format.SectionText(Index, *Number) : QString();
+}
+
+bool TDateEntry::SectionFull() const
+{
+    const TDateFormat::TSectionKind Kind = m_format.Section(m_current).Kind;
+    if (m_typed.size() >= MaxDigits(Kind))
+        return true;
+    // A day of 4 or a month of 2 cannot take a second digit.
+    return Kind != TDateFormat::Year && m_typed.toInt() * Radix > Largest(Kind);
+}
+
+int TDateEntry::WidenedYear(int Typed, qsizetype Digits) const
+{
+    if (Digits > 2)
+        return Typed;
+    const int Century = m_referenceYear - m_referenceYear % YearsPerCentury;
+    int Year = Century + Typed;
+    if (Year > m_referenceYear)
+        Year -= YearsPerCentury;
+    return Year >= MinEncodableYear ? Year : Typed;
+}
+
+std::optional<TDateEntry::TNumbers> TDateEntry::ParseFreeText() const
+{
+    // Runs of digits, with nothing but separators around and between them.
+    QList<QString> Groups;
+    bool InGroup = false;
+    for (const QChar Character : m_freeText.trimmed()) {
+        if (Character.isDigit()) {
+            if (!InGroup)
+                Groups.append(QString());
+            Groups.last() += QChar(u'0' + Character.digitValue());
+            InGroup = true;
+        } else if (m_format.IsSeparator(Character)) {
+            InGroup = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    // Eight or six digits in a row: the sections' widths in the field's
+    // order, with a two- or four-digit year.
+    if (Groups.size() == 1 && (Groups[0].size() == 8 || Groups[0].size() == 6)) {
+        const QString Digits = Groups.takeFirst();
+        const qsizetype YearWidth = Digits.size() - 4;
+        qsizetype At = 0;
+        for (int Index = 0; Index < TDateFormat::SectionCount; ++Index) {
+            const qsizetype Width = m_format.Section(Index).Kind == TDateFormat::Year ? YearWidth : 2;
+            Groups.append(Digits.mid(At, Width));
+            At += Width;
+        }
+    }
+    if (Groups.size() != TDateFormat::SectionCount)
+        return std::nullopt;
+
+    // A first group of three or four digits is a year: ISO 8601 order, year,
+    // month, day, whatever the locale's order.
+    std::array<TDateFormat::TSectionKind, TDateFormat::SectionCount> Kinds {};
+    const bool YearFirst = Groups[0].size() > 2;
+    for (int Index = 0; Index < TDateFormat::SectionCount; ++Index)
+        Kinds[static_cast<size_t>(Index)] = YearFirst
+            ? std::array {TDateFormat::Year, TDateFormat::Month, TDateFormat::Day}[static_cast<size_t>(Index)]
+            : m_format.Section(Index).Kind;
+
+    TNumbers Numbers {};
+    for (int Index = 0; Index < TDateFormat::SectionCount; ++Index) {
+        const QString &Group = Groups[Index];
+        const TDateFormat::TSectionKind Kind = Kinds[static_cast<size_t>(Index)];
+        if (Group.size() > MaxDigits(Kind))
+            return std::nullopt;
+        const int Number = Group.toInt();
+        Numbers[static_cast<size_t>(m_format.IndexOf(Kind))] = Kind == TDateFormat::Year
+            ? WidenedYear(Number, Group.size())
+            : Number;
+    }
+    return Numbers;
+}
+
+int TDateEntry::DaysInShownMonth() const
+{
+    const std::optional<int> Month = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))];
+    const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
+    if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear
+        || *Year > MaxEncodableYear)
+        return LongestMonth;
+    return DaysIn(*Year, *Month);
+}
