@@ -1,5 +1,6 @@
 #include "components/Form.h"
 
+#include "components/FontFaces.h"
 #include "components/FormReader.h"
 
 #include <QFile>
@@ -96,6 +97,7 @@ void TForm::ReadDescription()
 
 void TForm::ReadDescription(QIODevice &Source)
 {
+    UseMeasuredFontFaces();
     TFormReader(*this).Read(Source);
     ScaleToScreen();
 }

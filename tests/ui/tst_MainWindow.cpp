@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -53,7 +54,8 @@ private slots:
     void keysMoveFocus_data();
     void keysMoveFocus();
     void layoutScalesWithFontHeight();
-    void windowAtScreenResolution120();
+    void windowAtScreenResolution();
+    void measuredFacesWhateverTheDesktopPrefers();
     void faultyDescriptionIsRejected_data();
     void faultyDescriptionIsRejected();
 
@@ -216,20 +218,55 @@ void TMainWindowTest::layoutScalesWithFontHeight()
     QCOMPARE(Button->font().pixelSize(), 23);
 }
 
-void TMainWindowTest::windowAtScreenResolution120()
+void TMainWindowTest::windowAtScreenResolution()
 {
-    if (qRound(Form->screen()->logicalDotsPerInchY()) != 120)
-        QSKIP("runs on its own with QT_FONT_DPI=120 QT_ENABLE_HIGHDPI_SCALING=0");
-    // The reference font grows to 14 pixels, which measure 16: the window is
-    // laid out again by 16/13.
-    QCOMPARE(Form->font().pixelSize(), 14);
-    QCOMPARE(Form->MeasuredTextHeight(), 16);
-    QCOMPARE(Form->size(), QSize(594, 265));
-    QCOMPARE(Form->Button1->geometry(), QRect(394, 20, 188, 42));
-    // 29 pixels at 120 per inch are 17 points, which become 21 points: 35
-    // pixels.
-    QCOMPARE(Form->Label1->font().pixelSize(), 35);
-    QCOMPARE(Form->Label1->pos(), QPoint(20, 128));
+    struct TExpected {
+        int PixelsPerInch;
+        int ReferencePixels;
+        int TextHeight;
+        QSize Client;
+        QRect Button;
+        int Label1Pixels;
+        QPoint Label1At;
+    };
+    const TExpected Screens[] = {
+        // The layout's own screen: nothing is scaled.
+        {96, 11, 13, QSize(483, 215), QRect(320, 16, 153, 34), 29, QPoint(16, 104)},
+        // The reference font grows to 14 pixels, which measure 16: the window
+        // is laid out again by 16/13. 29 pixels at 120 per inch are 17
+        // points, which become 21 points: 35 pixels.
+        {120, 14, 16, QSize(594, 265), QRect(394, 20, 188, 42), 35, QPoint(20, 128)},
+    };
+    const int PixelsPerInch = qRound(Form->screen()->logicalDotsPerInchY());
+    const auto Expected = std::find_if(std::begin(Screens), std::end(Screens),
+        [&](const TExpected &Screen) { return Screen.PixelsPerInch == PixelsPerInch; });
+    if (Expected == std::end(Screens))
+        QFAIL(qPrintable(QStringLiteral("no layout known for %1 pixels per inch").arg(PixelsPerInch)));
+
+    QCOMPARE(Form->font().pixelSize(), Expected->ReferencePixels);
+    QCOMPARE(Form->MeasuredTextHeight(), Expected->TextHeight);
+    QCOMPARE(Form->size(), Expected->Client);
+    QCOMPARE(Form->Button1->geometry(), Expected->Button);
+    QCOMPARE(Form->Label1->font().pixelSize(), Expected->Label1Pixels);
+    QCOMPARE(Form->Label1->pos(), Expected->Label1At);
+}
+
+void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
+{
+    // Run once with the desktop's own fonts, once with a fontconfig setup
+    // that prefers another sans-serif face, named in YAS_DESKTOP_SANS.
+    const QString DesktopSans = qEnvironmentVariable("YAS_DESKTOP_SANS");
+    if (!DesktopSans.isEmpty())
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("sans-serif"))).family(), DesktopSans);
+
+    QCOMPARE(QFontInfo(Form->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(Form->Label1->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(Form->MeasuredTextHeight(), 13);
+    QCOMPARE(Form->size(), QSize(483, 215));
+    QCOMPARE(Form->DateTimePicker1->height(), 34);
+    QCOMPARE(Form->Label1->LineHeight(), 33);
+    QCOMPARE(Form->Label2->LineHeight(), 16);
+    QCOMPARE(Form->Label4->LineHeight(), 43);
 }
 
 void TMainWindowTest::faultyDescriptionIsRejected_data()
