@@ -1,0 +1,222 @@
+"""Types birth dates into the real window as a person does and reads back
+what the window shows.
+
+    dbus-run-session -- python3 type_dates.py PROGRAM ARTIFACT_DIR
+
+The program runs in a Turkish locale on an X server of its own, with the
+accessibility bridge on. Keys go in with xdotool, in the order of the
+field's sections (day, month, year); "Hesapla" is pressed with a real mouse
+click. The three result lines and the field are read back through AT-SPI,
+as a screen reader reads them, and compared with age_oracle, which works
+the age out apart from the program. Screenshots of a failure are kept in
+ARTIFACT_DIR.
+"""
+
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import age_oracle
+
+# pyatspi is imported once the program is up: the desktop's list of
+# applications is read when the registry is first used and not refreshed
+# without an event loop.
+pyatspi = None
+
+PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
+BOX_TITLE = "Yashesapla"
+DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
+# The result lines by their accessible names, top to bottom.
+LINES = ("Bulunduğunuz yaş", "Yaşınız", "Okul kaydı rehberliği")
+FIELD = "Doğum tarihi"
+# The button's middle, in the window's client area.
+BUTTON = (320 + 76, 16 + 17)
+
+work = tempfile.mkdtemp()
+children = []
+
+
+def fail(why):
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "typing-failure.png")],
+                   check=False)
+    print(f"type_dates: FAILED: {why}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=10.0):
+    """Polls condition until it gives something true; fails after seconds."""
+    end = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            fail(f"waited {seconds} s for {what}")
+        time.sleep(0.05)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    children.append(server)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        number = display.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = f":{number}"
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.name == BOX_TITLE:
+            return application
+    return None
+
+
+def find_named(root, name):
+    if root.name == name:
+        return root
+    for index in range(root.childCount):
+        found = find_named(root.getChildAtIndex(index), name)
+        if found is not None:
+            return found
+    return None
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Window:
+    def __init__(self, application):
+        self.id = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$").splitlines()[0]
+        self.lines = [wait_for(name, lambda name=name: find_named(application, name)) for name in LINES]
+        self.field = wait_for(FIELD, lambda: find_named(application, FIELD))
+
+    def shown(self):
+        return tuple(text_of(line) for line in self.lines)
+
+    def field_text(self):
+        return text_of(self.field)
+
+    def click(self, x, y):
+        xdotool("mousemove", "--window", self.id, str(x), str(y), "click", "1")
+
+    def click_day(self):
+        """A click on the first digit of the field, where the day stands."""
+        x, y, width, height = self.field.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def press_hesapla(self):
+        self.click(*BUTTON)
+
+    def type(self, keys):
+        """Keys as a person types them: text, and key names in braces."""
+        for part in keys.replace("{", "\0{").replace("}", "}\0").split("\0"):
+            if part.startswith("{"):
+                xdotool("key", "--clearmodifiers", part[1:-1])
+            elif part:
+                xdotool("type", "--delay", "40", part)
+
+    def date_message_open(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{BOX_TITLE}$"],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+
+def main():
+    start_display()
+    launcher = "/usr/libexec/at-spi-bus-launcher"
+    if os.path.exists(launcher):
+        children.append(subprocess.Popen([launcher, "--launch-immediately"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    environment = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    log = open(os.path.join(work, "program.log"), "w")
+    program = subprocess.Popen([PROGRAM], env=environment, stdout=log, stderr=subprocess.STDOUT)
+    children.append(program)
+    xdotool("search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$")
+    global pyatspi
+    import pyatspi
+    window = Window(wait_for("the program on the accessibility bus", find_application, 20))
+
+    today = datetime.date.today()
+    tomorrow = today + datetime.timedelta(days=1)
+    empty = ("", "", "")
+    # How the field is reached, what is typed, the date meant (None where
+    # the date message must come instead of an age), and the field's text.
+    cases = [
+        ("click", "3.4.1990", datetime.date(1990, 4, 3), "3.04.1990"),
+        ("click", "{ctrl+a}1990-04-03", datetime.date(1990, 4, 3), "3.04.1990"),
+        ("tab", "29022020", datetime.date(2020, 2, 29), "29.02.2020"),
+        ("click", "15.7.85", datetime.date(1985, 7, 15), "15.07.1985"),
+        ("click", "{ctrl+a}03/10/2021", datetime.date(2021, 10, 3), "3.10.2021"),
+        ("click", "31.04.1990", None, "31.04.1990"),
+        ("tab", "1.1.1950", datetime.date(1950, 1, 1), "1.01.1950"),
+        ("click", tomorrow.strftime("%d.%m.%Y"), None, tomorrow.strftime("%-d.%m.%Y")),
+        ("click", "29.2.2019", None, "29.02.2019"),
+        ("click", today.strftime("%d%m%Y"), today, today.strftime("%-d.%m.%Y")),
+    ]
+    for reach, keys, meant, field in cases:
+        where = f"{keys!r} typed after a {reach}"
+        if reach == "tab":
+            # The button has the focus since the last press; Tab moves on
+            # to the field's first section, the day.
+            window.type("{Tab}")
+        else:
+            window.click_day()
+        window.type(keys)
+        window.press_hesapla()
+        if meant is None:
+            box = wait_for(f"the date message for {where}", window.date_message_open)
+            if window.shown() != empty:
+                fail(f"{where}: lines {window.shown()} stand beside the date message")
+            xdotool("windowfocus", "--sync", box)
+            xdotool("key", "--clearmodifiers", "Return")
+            wait_for("the date message to close", lambda: window.date_message_open() is None)
+        else:
+            expected = age_oracle.texts(meant, today)
+            end = time.monotonic() + 5
+            while (seen := window.shown()) != expected and time.monotonic() < end:
+                time.sleep(0.05)
+            if seen != expected:
+                fail(f"{where}: the window shows {seen}, not {expected}")
+            if window.date_message_open():
+                fail(f"{where}: a box opened")
+        if window.field_text() != field:
+            fail(f"{where}: the field shows {window.field_text()!r}, not {field!r}")
+        if meant is not None:
+            print(f"type_dates: {keys!r} -> {field}: {seen[0]} / {seen[1]}")
+        else:
+            print(f"type_dates: {keys!r} -> {field}: date message, lines empty")
+
+    if program.poll() is not None:
+        fail(f"the program ended with {program.returncode}")
+    print(f"type_dates: {len(cases)} dates typed and read back")
+
+
+try:
+    main()
+finally:
+    for child in reversed(children):
+        if child.poll() is None:
+            child.kill()
+            child.wait()
+    shutil.rmtree(work, ignore_errors=True)
