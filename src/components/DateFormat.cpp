@@ -139,7 +139,10 @@ QString TDateFormat::SectionText(int Index, int Number) const
 
 bool TDateFormat::IsSeparator(QChar Character) const
 {
-    if (Character == u'.' || Character == u'/' || Character == u'-' || Character.isSpace())
+    // The comma is what the numeric keypad's decimal key types in many
+    // locales, Turkish among them.
+    if (Character == u'.' || Character == u'/' || Character == u'-' || Character == u','
+        || Character.isSpace())
         return true;
     for (const QString &Literal : m_literals)
         if (Literal.contains(Character) && !Character.isLetterOrNumber())

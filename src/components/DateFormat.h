@@ -45,8 +45,9 @@ public:
     // Number as Section shows it.
     QString SectionText(int Index, int Number) const;
 
-    // Characters that end a typed section: the locale's own separators and
-    // the ones people use for dates anywhere.
+    // Characters that end a typed section: the locale's own separators, the
+    // ones people write dates with anywhere (. / - and a blank), and the
+    // comma of the numeric keypad.
     bool IsSeparator(QChar Character) const;
 
 private:

@@ -28,8 +28,9 @@ constexpr int FrameHeight = 8;
 // Up and Down step one, Page Up and Page Down ten.
 constexpr int PageSteps = 10;
 
-// Pasted text longer than this is no date; the field keeps only its start.
-constexpr qsizetype LongestPaste = 64;
+// Text longer than this is no date: the field takes no more, typed or
+// pasted.
+constexpr int LongestPaste = 64;
 
 TDateTimeRecord CurrentLocalRecord()
 {
@@ -80,6 +81,7 @@ TDateTimePicker::TDateTimePicker(QWidget *parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
+    lineEdit()->setMaxLength(LongestPaste);
     lineEdit()->installEventFilter(this);
     StoreValue(RecordToValue(CurrentLocalRecord()));
     ShowValueInField();
@@ -454,6 +456,10 @@ void TDateTimePicker::EditFreeText(QKeyEvent *Event)
     Edit->event(Event);
     if (Edit->text() != Before || m_entry.HoldsFreeText())
         m_entry.SetFreeText(Edit->text());
+    else if (!Edit->hasSelectedText())
+        // A selection of several sections given up with an arrow key: the
+        // section at the caret is the one in hand.
+        SelectSection(m_entry.SectionAt(Edit->cursorPosition()));
 }
 
 void TDateTimePicker::SelectSection(int Index)
@@ -479,7 +485,7 @@ void TDateTimePicker::Paste(QClipboard::Mode Mode)
     // A pasted date replaces the whole date and is read at once.
     QString Pasted = QGuiApplication::clipboard()->text(Mode);
     const qsizetype LineEnd = Pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    Pasted = Pasted.left(LineEnd < 0 ? LongestPaste : std::min(LineEnd, LongestPaste)).trimmed();
+    Pasted = Pasted.left(LineEnd < 0 ? LongestPaste : std::min<qsizetype>(LineEnd, LongestPaste)).trimmed();
     if (Pasted.isEmpty())
         return;
     m_entry.SetReferenceYear(CurrentYear());

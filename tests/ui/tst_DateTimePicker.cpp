@@ -693,6 +693,7 @@ void TestDateTimePicker::typedDates_data()
     QTest::newRow("tr: slashes") << TR << Stored << "{Tab}3/4/1990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: dashes") << TR << Stored << "{Tab}3-4-1990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: spaces") << TR << Stored << "{Tab}3 4 1990{Tab}" << "3.04.1990" << April3;
+    QTest::newRow("tr: keypad commas") << TR << Stored << "{Tab}3,4,1990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: two digits and dots") << TR << Stored << "{Tab}03.04.1990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: digits only") << TR << Stored << "{Tab}03041990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: after Backspace") << TR << Stored << "{Tab}{Backspace}3.4.1990{Tab}" << "3.04.1990" << April3;
@@ -708,6 +709,8 @@ void TestDateTimePicker::typedDates_data()
     QTest::newRow("tr: over Ctrl+A, ISO") << TR << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: over Ctrl+A, two-digit year") << TR << Stored << "{Tab}{Ctrl+A}3.4.90{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: over Ctrl+A, mended") << TR << Stored << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}" << "3.04.1990" << April3;
+    QTest::newRow("tr: Ctrl+A given up with Right") << TR << Stored << "{Tab}{Ctrl+A}{Right}1990{Tab}" << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: no more than 64 characters") << TR << Stored << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}" << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
     QTest::newRow("tr: over a drag") << TR << Stored << "{Click:0}{Drag}3.4.1990{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: pasted") << TR << Stored << "{Tab}{Paste:03.04.1990}{Tab}" << "3.04.1990" << April3;
     QTest::newRow("tr: pasted ISO") << TR << Stored << "{Tab}{Paste:1990-04-03}" << "3.04.1990" << April3;
