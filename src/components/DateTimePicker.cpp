@@ -509,6 +509,12 @@ void TDateTimePicker::ShowEntry()
         Edit->setText(Text);
     if (m_entry.HoldsFreeText())
         return;
+    // The section in hand is marked only while the field has the focus, as
+    // a text field shows its selection.
+    if (!hasFocus()) {
+        Edit->deselect();
+        return;
+    }
     const int Section = m_entry.CurrentSection();
     const int Start = m_entry.SectionStart(Section);
     const int Length = m_entry.SectionLength(Section);

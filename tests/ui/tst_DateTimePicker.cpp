@@ -590,6 +590,8 @@ void TestDateTimePicker::fieldShowsFourDigitYear()
 
     m_picker->SetDate(-693593.0);
     QCOMPARE(m_picker->text(), QStringLiteral("1/1/0001"));
+    // Without the focus the field marks no section.
+    QVERIFY(!m_picker->findChild<QLineEdit *>()->hasSelectedText());
 }
 
 void TestDateTimePicker::formatFromPattern_data()
