@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::string_view ExpectedMessage = "Invalid argument to date encode";
 
-// Whole days a TDateTime of years 1 to 9999 can have.
-constexpr double FirstEncodableDay = -693593.0;
-constexpr double LastEncodableDay = 2958465.0;
-
 [[noreturn]] void Fail(const char* What, const std::string& Detail = {})
 {
     std::fprintf(stderr, "FINDING: %s %s\n", What, Detail.c_str());
@@ -176,7 +172,7 @@ private:
     {
         constexpr uint32_t Margin = 3;
         constexpr uint32_t Span = static_cast<uint32_t>(LastEncodableDay - FirstEncodableDay) + 1 + 2 * Margin;
-        return FirstEncodableDay - Margin + Unsigned<uint32_t>() % Span;
+        return static_cast<double>(FirstEncodableDay) - Margin + Unsigned<uint32_t>() % Span;
     }
 
     const uint8_t* Data;

@@ -23,8 +23,7 @@ void TF1::Button1Click(QObject *)
     TDateTime ReferenceDate = 0;
     try {
         BirthDate = DateTimePicker1->Date();
-        const TLocalDate Today = TLocalClock::Today();
-        ReferenceDate = CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;
+        ReferenceDate = ReferenceDateFor(TLocalClock::Today());
     } catch (...) {
         // Computing from a date that could not be read would show a wrong
         // age, so the command ends with the message.
