@@ -4,7 +4,7 @@
 #pragma once
 
 #include "age/AgeCalculation.h"
-#include "components/DateTimeRecord.h"
+#include "age/DateTimeRecord.h"
 
 #include <QColor>
 #include <QDateEdit>
