@@ -45,7 +45,7 @@ TDateTime ReferenceDateFor(const TCalendarDate& Today)
 
 TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate)
 {
-    // TotalMonths comes first: once it fits 32 bits, 12 × Years does too.
+    // The six steps of the header, in their order.
     TAgeBreakdown Age {};
     Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
     Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
