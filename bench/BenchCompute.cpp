@@ -1,6 +1,9 @@
 // What one press of "Hesapla" costs in computing, operation by operation, and
 // the floor it is measured against: the plain calendar conversions that any
-// age calculation on these inputs needs at the least.
+// age calculation on these inputs needs at the least. CalculateAge must take
+// the reference date apart into year, month and day once to step back from
+// it, and must encode the two anchors it steps back to: one decode and two
+// encodes, which the floor performs on the same table.
 
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
@@ -9,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -41,7 +45,7 @@ TCalendarDate RandomDay(TRandom& Random, uint16_t FirstYear, uint16_t LastYear)
 {
     const auto Year = static_cast<uint16_t>(FirstYear + Random.Below(LastYear - FirstYear + 1u));
     const auto Month = static_cast<uint16_t>(1 + Random.Below(12));
-    const auto Day = static_cast<uint16_t>(1 + Random.Below(MonthDays[IsLeapYear(Year)][Month - 1]));
+    const auto Day = static_cast<uint16_t>(1 + Random.Below(DaysInMonth(Year, Month)));
     return {Year, Month, Day};
 }
 
@@ -62,7 +66,7 @@ std::vector<TCase> MakeCases()
         const auto Youngest = static_cast<uint16_t>(Case.Today.Year - (Child ? 0 : 8));
         Case.Birth = RandomDay(Random, Oldest, Youngest);
         Case.BirthDate = CalendarToDate(Case.Birth.Year, Case.Birth.Month, Case.Birth.Day) + PickerTimeOfDay;
-        Case.ReferenceDate = CalendarToDate(Case.Today.Year, Case.Today.Month, Case.Today.Day) + 1.0;
+        Case.ReferenceDate = ReferenceDateFor(Case.Today);
         if (Case.BirthDate >= Case.ReferenceDate)
             continue;
         Case.Age = CalculateAge(Case.BirthDate, Case.ReferenceDate);
@@ -90,20 +94,57 @@ void ForEachCase(benchmark::State& State, TBody&& Body)
     }
 }
 
+void Floor(const TCase& Case)
+{
+    benchmark::DoNotOptimize(CalendarToDate(Case.Today.Year, Case.Today.Month, Case.Today.Day));
+    benchmark::DoNotOptimize(CalendarToDate(Case.Birth.Year, Case.Birth.Month, Case.Birth.Day));
+    benchmark::DoNotOptimize(DateToCalendar(Case.BirthDate));
+}
+
+void Age(const TCase& Case)
+{
+    benchmark::DoNotOptimize(CalculateAge(Case.BirthDate, Case.ReferenceDate));
+}
+
 void BM_Floor(benchmark::State& State)
 {
-    ForEachCase(State, [](const TCase& Case) {
-        benchmark::DoNotOptimize(CalendarToDate(Case.Today.Year, Case.Today.Month, Case.Today.Day));
-        benchmark::DoNotOptimize(CalendarToDate(Case.Birth.Year, Case.Birth.Month, Case.Birth.Day));
-        benchmark::DoNotOptimize(DateToCalendar(Case.BirthDate));
-    });
+    ForEachCase(State, Floor);
 }
 
 void BM_CalculateAge(benchmark::State& State)
 {
-    ForEachCase(State, [](const TCase& Case) {
-        benchmark::DoNotOptimize(CalculateAge(Case.BirthDate, Case.ReferenceDate));
-    });
+    ForEachCase(State, Age);
+}
+
+// The CPU time this thread has used, in nanoseconds.
+double ThreadNanoseconds()
+{
+    timespec Now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+    return Now.tv_sec * 1e9 + Now.tv_nsec;
+}
+
+// CalculateAge against the floor, the two taking turns over the whole table
+// in blocks of some 30 us each. On a machine that others share, a build next
+// door slows whole repetitions of a benchmark, so two benchmarks measured
+// apart can see different machines; blocks this short see the same one.
+void BM_CalculateAgeOverFloor(benchmark::State& State)
+{
+    const std::vector<TCase>& Table = Cases();
+    double FloorTime = 0;
+    double AgeTime = 0;
+    for (auto _ : State) {
+        const double Start = ThreadNanoseconds();
+        for (const TCase& Case : Table)
+            Floor(Case);
+        const double Middle = ThreadNanoseconds();
+        for (const TCase& Case : Table)
+            Age(Case);
+        const double End = ThreadNanoseconds();
+        FloorTime += Middle - Start;
+        AgeTime += End - Middle;
+    }
+    State.counters["Ratio"] = AgeTime / FloorTime;
 }
 
 void BM_FormatAgeText(benchmark::State& State)
@@ -127,7 +168,7 @@ void BM_FormatGuidanceText(benchmark::State& State)
 void BM_WholePress(benchmark::State& State)
 {
     ForEachCase(State, [](const TCase& Case) {
-        const TDateTime ReferenceDate = CalendarToDate(Case.Today.Year, Case.Today.Month, Case.Today.Day) + 1.0;
+        const TDateTime ReferenceDate = ReferenceDateFor(Case.Today);
         const TAgeBreakdown Age = CalculateAge(Case.BirthDate, ReferenceDate);
         benchmark::DoNotOptimize(FormatAgeText(Age));
         benchmark::DoNotOptimize(FormatYearOfAgeText(Age.Years));
@@ -139,6 +180,7 @@ void BM_WholePress(benchmark::State& State)
 
 BENCHMARK(BM_Floor);
 BENCHMARK(BM_CalculateAge);
+BENCHMARK(BM_CalculateAgeOverFloor);
 BENCHMARK(BM_FormatAgeText);
 BENCHMARK(BM_FormatYearOfAgeText);
 BENCHMARK(BM_FormatGuidanceText);

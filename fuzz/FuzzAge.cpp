@@ -6,6 +6,8 @@
 // as zero. fuzz/make_seeds.py writes inputs in this form.
 
 #include "age/AgeCalculation.h"
+#include "age/CodePage1254.h"
+#include "age/DateTimeRecord.h"
 #include "age/ResultTexts.h"
 
 #include <cmath>
@@ -15,16 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view ExpectedMessage = "Invalid argument to date encode";
-
-// Whole days a TDateTime of years 1 to 9999 can have.
-constexpr double FirstEncodableDay = -693593.0;
-constexpr double LastEncodableDay = 2958465.0;
 
 [[noreturn]] void Fail(const char* What, const std::string& Detail = {})
 {
@@ -176,7 +175,7 @@ private:
     {
         constexpr uint32_t Margin = 3;
         constexpr uint32_t Span = static_cast<uint32_t>(LastEncodableDay - FirstEncodableDay) + 1 + 2 * Margin;
-        return FirstEncodableDay - Margin + Unsigned<uint32_t>() % Span;
+        return static_cast<double>(FirstEncodableDay) - Margin + Unsigned<uint32_t>() % Span;
     }
 
     const uint8_t* Data;
@@ -194,16 +193,35 @@ void CheckTexts(const TAgeBreakdown& Age)
         TextOf("FormatGuidanceText", [&] { return FormatGuidanceText(Age.TotalMonths); }));
 }
 
+// CalculateAge as its six steps describe it, built from the public
+// operations; CalculateAge takes the month shifts apart to save a decode.
+TAgeBreakdown AgeBySixSteps(double BirthDate, double ReferenceDate)
+{
+    TAgeBreakdown Age {};
+    Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
+    Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
+    const double FirstAnchor = ShiftMonths(ReferenceDate, -12 * Age.Years);
+    Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
+    const double SecondAnchor = ShiftMonths(FirstAnchor, -Age.Months);
+    Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
+    return Age;
+}
+
 void FuzzCalculateAge(TInputReader& Input)
 {
     const double BirthDate = Input.Date();
     const double ReferenceDate = Input.Date();
     TAgeBreakdown Age {};
-    if (SucceedsOrConvertError("CalculateAge", [&] { Age = CalculateAge(BirthDate, ReferenceDate); })) {
+    const bool Succeeded = SucceedsOrConvertError("CalculateAge", [&] { Age = CalculateAge(BirthDate, ReferenceDate); });
+    if (Succeeded) {
         if (Age.Years < 0 || Age.Months < 0 || Age.Days < 0 || Age.TotalMonths < 0)
             Fail("CalculateAge gave a negative field for", Describe(BirthDate) + " " + Describe(ReferenceDate));
         CheckTexts(Age);
     }
+    TAgeBreakdown Steps {};
+    const bool StepsSucceeded = SucceedsOrConvertError("the six steps", [&] { Steps = AgeBySixSteps(BirthDate, ReferenceDate); });
+    if (Succeeded != StepsSucceeded || (Succeeded && Age != Steps))
+        Fail("CalculateAge differs from its six steps for", Describe(BirthDate) + " " + Describe(ReferenceDate));
 
     // A birth at the reference instant itself has lived nothing yet. This
     // holds for whole days only, which is all the window passes: from a time
@@ -249,7 +267,7 @@ void FuzzCalendarToDate(TInputReader& Input)
     const uint16_t Month = Fields.Month;
     const uint16_t Day = Fields.Day;
     const bool Valid = Year >= MinEncodableYear && Year <= MaxEncodableYear && Month >= 1 && Month <= 12
-        && Day >= 1 && Day <= MonthDays[IsLeapYear(Year)][Month - 1];
+        && Day >= 1 && Day <= DaysInMonth(Year, Month);
 
     double Encoded = 0;
     const bool Succeeded = SucceedsOrConvertError("CalendarToDate", [&] { Encoded = CalendarToDate(Year, Month, Day); });
@@ -265,6 +283,46 @@ void FuzzCalendarToDate(TInputReader& Input)
         Fail("DateToCalendar refused what CalendarToDate gave for", Describe(Fields));
     if (Decoded != Fields)
         Fail("DateToCalendar does not invert CalendarToDate for", Describe(Fields));
+}
+
+// The picker's field and calendar hold its value as a record and give it
+// back: a value the record holds must come back to the same record.
+void FuzzDateTimeRecord(TInputReader& Input)
+{
+    const double Value = Input.Date();
+    TDateTimeRecord Record {};
+    if (!SucceedsOrConvertError("ValueToRecord", [&] { Record = ValueToRecord(Value); }))
+        return;
+    double Back = 0;
+    if (!SucceedsOrConvertError("RecordToValue", [&] { Back = RecordToValue(Record); }))
+        Fail("RecordToValue refused the record ValueToRecord gave for", Describe(Value));
+    TDateTimeRecord Again {};
+    if (!SucceedsOrConvertError("ValueToRecord", [&] { Again = ValueToRecord(Back); }) || Again != Record)
+        Fail("a record does not survive its value's round trip:", Describe(Value) + " " + Describe(Back));
+}
+
+// Any bytes are either code page 1254 text, which comes back unchanged from
+// its UTF-8 form, or hold a byte the code page leaves unassigned.
+void FuzzCodePage1254(TInputReader& Input)
+{
+    std::string Text(Input.Unsigned<uint8_t>() % 64, '\0');
+    for (char& Byte : Text)
+        Byte = static_cast<char>(Input.Unsigned<uint8_t>());
+    std::string Utf8;
+    try {
+        Utf8 = CodePage1254ToUtf8(Text);
+    } catch (const std::runtime_error&) {
+        for (unsigned char Byte : Text)
+            if (Byte == 0x81 || (Byte >= 0x8D && Byte <= 0x90) || Byte == 0x9D || Byte == 0x9E)
+                return;
+        Fail("CodePage1254ToUtf8 refused text of assigned bytes only");
+    }
+    try {
+        if (Utf8ToCodePage1254(Utf8) != Text)
+            Fail("code page 1254 text does not survive its UTF-8 form");
+    } catch (const std::runtime_error& Error) {
+        Fail("Utf8ToCodePage1254 refused what CodePage1254ToUtf8 gave:", Error.what());
+    }
 }
 
 void FuzzTexts(TInputReader& Input)
@@ -283,7 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     TInputReader Input(Data, Size);
     while (!Input.AtEnd()) {
-        switch (Input.Unsigned<uint8_t>() % 5) {
+        switch (Input.Unsigned<uint8_t>() % 7) {
         case 0:
             FuzzCalculateAge(Input);
             break;
@@ -296,8 +354,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         case 3:
             FuzzCalendarToDate(Input);
             break;
-        default:
+        case 4:
             FuzzTexts(Input);
+            break;
+        case 5:
+            FuzzDateTimeRecord(Input);
+            break;
+        default:
+            FuzzCodePage1254(Input);
             break;
         }
     }

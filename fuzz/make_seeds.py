@@ -3,14 +3,15 @@
 
 Each seed is a handful of calls around one theme: ages from ordinary and
 awkward birth dates, month shifts across month ends and the calendar's ends,
-the calendar's first and last days, invalid dates, and the guidance bands.
+the calendar's first and last days, invalid dates, the guidance bands, the
+picker's records and code page 1254 text.
 Run it by hand after changing the input form; libFuzzer grows the rest.
 """
 import datetime
 import pathlib
 import struct
 
-CALCULATE_AGE, SHIFT_MONTHS, DATE_TO_CALENDAR, CALENDAR_TO_DATE, TEXTS = range(5)
+CALCULATE_AGE, SHIFT_MONTHS, DATE_TO_CALENDAR, CALENDAR_TO_DATE, TEXTS, RECORD, CODE_PAGE = range(7)
 PICKER_TIME = 0.6182867477
 
 
@@ -52,6 +53,14 @@ def texts(years, months, days, total_months):
     return bytes([TEXTS]) + b"".join(integer(v) for v in (years, months, days, total_months))
 
 
+def record(value):
+    return bytes([RECORD]) + date(value)
+
+
+def code_page(text):
+    return bytes([CODE_PAGE, len(text)]) + text
+
+
 today = day(2025, 6, 10)
 seeds = {
     "ages-ordinary": age(birth(1990, 6, 10), today) + age(birth(1990, 6, 11), today)
@@ -75,6 +84,11 @@ seeds = {
     + to_date(2025, 4, 31),
     "guidance-bands": b"".join(texts(3, 0, 0, m) for m in (35, 36, 47, 48, 59, 60, 66, 67, 68, 69, 70, 71, 72, 73)),
     "texts-extremes": texts(2147483647, -2147483648, 0, -2147483648) + texts(-1, 12, 32, 2147483647),
+    "records": record(birth(2017, 1, 23)) + record(42758.618286776618) + record(3.0 / 2048)
+    + record(-3.0 / 2048) + record(0.99999999999) + record(day(9999, 12, 31) + 0.9999999999)
+    + record(day(1, 1, 1)) + record(-18260.25),
+    "code-page": code_page("Yaş Hesapla İı Ğğ Şş €".encode("cp1254")) + code_page(bytes(range(0x80, 0xA0)))
+    + code_page(bytes([0x81])) + code_page(b""),
 }
 
 corpus = pathlib.Path(__file__).resolve().parent / "corpus"

@@ -22,20 +22,18 @@ void TF1::Button1Click(QObject *)
 
     TDateTime BirthDate = 0;
     TDateTime ReferenceDate = 0;
-    TDateTime TodayDate = 0;
     try {
         BirthDate = DateTimePicker1->Date();
-        const TLocalDate Today = TLocalClock::Today();
-        TodayDate = CalendarToDate(Today.Year, Today.Month, Today.Day);
-        ReferenceDate = TodayDate + 1.0;
+        ReferenceDate = ReferenceDateFor(TLocalClock::Today());
     } catch (...) {
         // Computing from a date that could not be read would show a wrong
         // age, so the command ends with the message.
         ShowDateMessage();
         return;
     }
-    // Nobody is born after today: such a date is a typing slip, not an age.
-    if (std::trunc(BirthDate) > TodayDate) {
+    // Nobody is born after today, whose day ends where the reference date
+    // starts: such a date is a typing slip, not an age.
+    if (std::trunc(BirthDate) >= ReferenceDate) {
         ShowDateMessage();
         return;
     }

@@ -1,18 +1,64 @@
-// Dates as day counts and the age of a person measured in average years,
-// months and days. Pure functions: no state, no clock, no user interface.
+// -----------------------------------------------------------------------------
+// The age of a person in average years, months and days
+// -----------------------------------------------------------------------------
+//
+// An age here is not a subtraction of calendar dates. CalculateAge measures
+// spans in days and cuts them into whole average units, years of 365.25 days
+// and months of 30.4375 days; calendar arithmetic serves only to step back
+// from the reference date, first by whole years and then by whole months.
+// Pure functions: no state, no clock, no user interface.
+//
+// The window measures from the birth value, a day at the date picker's time
+// of day (14:50:19.975), to the start of tomorrow, ReferenceDateFor(today):
+// today counts as lived.
+//
+// THE SIX STEPS
+//
+// CalculateAge(BirthDate, ReferenceDate):
+//
+//   1. TotalMonths := WholeMonthsOfSpan(ReferenceDate, BirthDate).
+//   2. Years := WholeYearsOfSpan(ReferenceDate, BirthDate).
+//   3. The first anchor := ShiftMonths(ReferenceDate, -12 * Years), the
+//      reference date moved back by Years calendar years.
+//   4. Months := WholeMonthsOfSpan(first anchor, BirthDate).
+//   5. The second anchor := ShiftMonths(first anchor, -Months).
+//   6. Days := WholeDaysOfSpan(second anchor, BirthDate).
+//
+// Every span is a distance, zero or more, so an anchor that lands before the
+// birth value counts as one the same time after it, and a birth date in the
+// future still gives counts of zero or more. The four numbers are not
+// normalised against one another: Months can reach 12, Days 31 or 32, and
+// TotalMonths is measured on its own.
+//
+// Example: born 11 June 1991, today 10 June 2025.
+//
+//   const TDateTime BirthDate = CalendarToDate(1991, 6, 11) + 0.6182867477;
+//                                              // 33400.6182867477
+//   const TDateTime ReferenceDate = ReferenceDateFor({2025, 6, 10});
+//                                              // 45819.0, 11 June 2025 00:00
+//   // The span is 12418.3817... days.
+//   // 1. TotalMonths = 12418.3817 / 30.4375 = 407.996...  -> 407
+//   // 2. Years = 12418.3817 / 365.25 = 33.9997...          -> 33
+//   // 3. First anchor: 11 June 2025 less 396 months = 11 June 1992, 33766.0
+//   // 4. Months = 365.3817 / 30.4375 = 12.004...           -> 12
+//   //    (1992 is a leap year: its 366 days hold more than 12 average months)
+//   // 5. Second anchor: 11 June 1992 less 12 months = 11 June 1991, 33400.0
+//   // 6. Days = 0.6183                                     -> 0
+//   CalculateAge(BirthDate, ReferenceDate);    // {Years 33, Months 12, Days 0,
+//                                              //  TotalMonths 407}
+//
+// FAILURE
+//
+// Only the month shifts of steps 3 and 5 can refuse: when an anchor would
+// fall before 1 January 0001 (a birth date centuries ahead of today) or the
+// reference date lies in the year 10000, CalculateAge throws the
+// EConvertError of ShiftMonths and gives no result. A span whose whole units
+// do not fit 32 bits (or is not a number) throws the same error.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
-#include <stdexcept>
+#include "age/Calendar.h"
 
-// A date and time of day in one double. The whole part counts days from
-// 30 December 1899 (day 0) in the proleptic Gregorian calendar, the fraction
-// is the time of day. Before day 0 the value is the negative day number minus
-// the fraction, so the day of a value is its whole part taken toward zero.
-using TDateTime = double;
-using TDate = TDateTime;
-using TTime = TDateTime;
+#include <cstdint>
 
 // The result of CalculateAge. Each field is zero or more; the fields are not
 // normalised against one another (Months may reach 12, Days 31 or 32, and
@@ -26,56 +72,8 @@ struct TAgeBreakdown {
     friend bool operator==(const TAgeBreakdown&, const TAgeBreakdown&) = default;
 };
 
-// A calendar date as DateToCalendar returns it.
-struct TCalendarDate {
-    uint16_t Year;
-    uint16_t Month;
-    uint16_t Day;
-
-    friend bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
-};
-
-// The one failure of the date code: a date that cannot be encoded, or a
-// value that the day arithmetic cannot hold. Its message is always
-// "Invalid argument to date encode".
-class EConvertError : public std::runtime_error {
-public:
-    EConvertError();
-};
-
 inline constexpr double AverageDaysPerYear = 365.25;
 inline constexpr double AverageDaysPerMonth = 30.4375;
-
-// Days from 1 January 0001 (counted as day 1) to 30 December 1899.
-inline constexpr int32_t DaysFromYearOneToOrigin = 693594;
-
-inline constexpr uint16_t MinEncodableYear = 1;
-inline constexpr uint16_t MaxEncodableYear = 9999;
-
-// Days of each month, one row for a common year and one for a leap year.
-inline constexpr uint16_t MonthDays[2][12] = {
-    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-};
-
-// Gregorian rule: divisible by 4, except centuries not divisible by 400.
-constexpr bool IsLeapYear(uint32_t Year)
-{
-    return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
-}
-
-// The size of Value's time-of-day fraction, whichever sign Value has.
-inline double TimeOfDayFraction(TDateTime Value)
-{
-    return std::fabs(Value - std::trunc(Value));
-}
-
-// A whole day number with a time of day of Fraction (0 to 1): before day 0
-// the fraction counts away from zero.
-inline TDateTime WithTimeOfDay(double WholeDays, double Fraction)
-{
-    return WholeDays < 0 ? WholeDays - Fraction : WholeDays + Fraction;
-}
 
 // Distance between A and B in days, zero or more.
 double SpanInDays(TDateTime A, TDateTime B);
@@ -89,16 +87,13 @@ int32_t WholeMonthsOfSpan(TDateTime A, TDateTime B);
 // Whole days in the span of A and B.
 int32_t WholeDaysOfSpan(TDateTime A, TDateTime B);
 
-// Value moved by N calendar months (earlier for N < 0), the day cut back to
-// the target month's length, the time of day kept.
-TDateTime ShiftMonths(TDateTime Value, int32_t N);
+// The instant an age on Today is measured to: the start of the next day,
+// Today's whole day plus exactly 1.0. Throws EConvertError for an invalid
+// date.
+//
+//   ReferenceDateFor({2025, 6, 10});   // 45819.0
+//   ReferenceDateFor({9999, 12, 31});  // 2958466.0, 1 January 10000
+TDateTime ReferenceDateFor(const TCalendarDate& Today);
 
-// The whole-day value of a calendar date in years 1 to 9999.
-TDateTime CalendarToDate(uint16_t Year, uint16_t Month, uint16_t Day);
-
-// The calendar date of the day of Value.
-TCalendarDate DateToCalendar(TDateTime Value);
-
-// The age from BirthDate to ReferenceDate in completed average years, months
-// and days, and the whole months of the entire span.
+// The age from BirthDate to ReferenceDate in the six steps above.
 TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate);

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "age/AgeCalculation.h"
+#include "age/DateTimeRecord.h"
 #include "components/DateEntry.h"
-#include "components/DateTimeRecord.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>

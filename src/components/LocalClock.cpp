@@ -3,14 +3,14 @@
 #include <ctime>
 #include <stdexcept>
 
-std::function<TLocalDate()> TLocalClock::Source = &TLocalClock::SystemToday;
+std::function<TCalendarDate()> TLocalClock::Source = &TLocalClock::SystemToday;
 
-TLocalDate TLocalClock::Today()
+TCalendarDate TLocalClock::Today()
 {
     return Source();
 }
 
-TLocalDate TLocalClock::SystemToday()
+TCalendarDate TLocalClock::SystemToday()
 {
     const std::time_t Now = std::time(nullptr);
     std::tm Local{};

@@ -1,22 +1,17 @@
 // Today's date on the computer's clock, in local time.
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "age/Calendar.h"
 
-struct TLocalDate {
-    uint16_t Year;
-    uint16_t Month;
-    uint16_t Day;
-};
+#include <functional>
 
 class TLocalClock {
 public:
-    static TLocalDate Today();
+    static TCalendarDate Today();
 
     // Where Today comes from. Tests replace it to fix the date or to make the
     // read fail; the program never does.
-    static std::function<TLocalDate()> Source;
+    static std::function<TCalendarDate()> Source;
 
-    static TLocalDate SystemToday();
+    static TCalendarDate SystemToday();
 };

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
 #include <string>
 
 namespace {
 
-constexpr TYmd June10th2025 = {2025, 6, 10};
+constexpr TCalendarDate June10th2025 = {2025, 6, 10};
 
 struct TAgeCase {
-    TYmd Birth;
-    TYmd Today;
+    TCalendarDate Birth;
+    TCalendarDate Today;
     TAgeBreakdown Expected;
 };
 
@@ -25,7 +26,7 @@ class WorkedAges : public testing::TestWithParam<TAgeCase> {};
 TEST_P(WorkedAges, GiveTheDocumentedBreakdown)
 {
     const TAgeCase& Case = GetParam();
-    EXPECT_EQ(CalculateAge(BirthAt(Case.Birth), ReferenceFor(Case.Today)), Case.Expected);
+    EXPECT_EQ(CalculateAge(BirthAt(Case.Birth), ReferenceDateFor(Case.Today)), Case.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Age, WorkedAges, testing::Values(
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Age, WorkedAges, testing::Values(
 
 TEST(CalculateAge, BeforeDayZeroTheTimeOfDayLengthensTheSpan)
 {
-    const TDateTime Reference = ReferenceFor(June10th2025);
+    const TDateTime Reference = ReferenceDateFor(June10th2025);
     EXPECT_EQ(CalculateAge(-18260.6182867477, Reference), (TAgeBreakdown {175, 5, 10, 2105}));
     EXPECT_EQ(CalculateAge(BirthAt({1850, 1, 1}), Reference), (TAgeBreakdown {175, 5, 10, 2105}));
     EXPECT_LT(BirthAt({1899, 12, 29}), -1.0);
@@ -68,7 +69,7 @@ TEST(CalculateAge, BeforeDayZeroTheTimeOfDayLengthensTheSpan)
 
 TEST(CalculateAge, LessThanOneDayFromTheReferenceIsNoAge)
 {
-    const TDateTime Reference = ReferenceFor(June10th2025);
+    const TDateTime Reference = ReferenceDateFor(June10th2025);
     for (double Offset : {0.0, 0.999, -0.999, 0.5, -0.5})
         EXPECT_EQ(CalculateAge(Reference + Offset, Reference), (TAgeBreakdown {0, 0, 0, 0}))
             << Offset;
@@ -80,7 +81,7 @@ TEST(CalculateAge, MeasuresBirthValuesOutsideTheEncodableYears)
     // 1 January 0001 still gives an age as long as both anchors can be
     // encoded.
     const TDateTime BeforeYearOne = CalendarToDate(1, 1, 1) - 1 - PickerTimeOfDay();
-    EXPECT_EQ(CalculateAge(BeforeYearOne, ReferenceFor(June10th2025)),
+    EXPECT_EQ(CalculateAge(BeforeYearOne, ReferenceDateFor(June10th2025)),
         (TAgeBreakdown {2024, 5, 11, 24292}));
 }
 
@@ -96,17 +97,17 @@ void ExpectAgeFails(TDateTime Birth, TDateTime Reference)
 
 TEST(CalculateAge, FailsWhereAnAnchorCannotBeEncoded)
 {
-    const TDateTime Reference = ReferenceFor(June10th2025);
+    const TDateTime Reference = ReferenceDateFor(June10th2025);
     ExpectAgeFails(BirthAt({2700, 6, 17}), Reference);  // second anchor before year 1
     ExpectAgeFails(BirthAt({9999, 12, 31}), Reference); // first anchor before year 1
-    ExpectAgeFails(BirthAt({9999, 6, 10}), ReferenceFor({9999, 12, 31}));
+    ExpectAgeFails(BirthAt({9999, 6, 10}), ReferenceDateFor({9999, 12, 31}));
     // With the reference in the year 10000 even a birth at the reference fails.
-    ExpectAgeFails(ReferenceFor({9999, 12, 31}), ReferenceFor({9999, 12, 31}));
+    ExpectAgeFails(ReferenceDateFor({9999, 12, 31}), ReferenceDateFor({9999, 12, 31}));
 }
 
 TEST(CalculateAge, FailsWhereACountDoesNotFit32Bits)
 {
-    const TDateTime Reference = ReferenceFor(June10th2025);
+    const TDateTime Reference = ReferenceDateFor(June10th2025);
     ExpectAgeFails(1e12, Reference);
     ExpectAgeFails(-1e300, Reference);
     ExpectAgeFails(std::numeric_limits<double>::quiet_NaN(), Reference);
@@ -116,7 +117,7 @@ TEST(CalculateAge, FailsWhereACountDoesNotFit32Bits)
 
 TEST(CalculateAge, LastWorkingBirthDateWithTodayJune10th2025Is2700June16th)
 {
-    const TDateTime Reference = ReferenceFor(June10th2025);
+    const TDateTime Reference = ReferenceDateFor(June10th2025);
     const double LastWorkingDay = CalendarToDate(2700, 6, 16);
     for (double Day = CalendarToDate(1, 1, 1); Day <= CalendarToDate(9999, 12, 31); ++Day) {
         const TDateTime Birth = Day >= 0 ? Day + PickerTimeOfDay() : Day - PickerTimeOfDay();
@@ -175,6 +176,80 @@ TEST(Spans, WholeDaysFailWhereTheyDoNotFit32Bits)
     EXPECT_THROW(WholeYearsOfSpan(std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::infinity()),
         EConvertError);
+}
+
+TEST(ReferenceDateFor, IsTheStartOfTomorrow)
+{
+    EXPECT_EQ(ReferenceDateFor({2025, 6, 10}), 45819.0);
+    EXPECT_EQ(ReferenceDateFor({1899, 12, 30}), 1.0);
+    // Before day 0 the whole day still steps forward by one: the start of
+    // 30 December 1899 is 0, of 1 January 1850 its day number -18260.
+    EXPECT_EQ(ReferenceDateFor({1899, 12, 29}), 0.0);
+    EXPECT_EQ(ReferenceDateFor({1849, 12, 31}), -18260.0);
+    EXPECT_EQ(ReferenceDateFor({9999, 12, 31}), 2958466.0);
+    EXPECT_THROW(ReferenceDateFor({2025, 2, 29}), EConvertError);
+    EXPECT_THROW(ReferenceDateFor({10000, 1, 1}), EConvertError);
+}
+
+// CalculateAge as its six steps describe it, built from the public
+// operations. CalculateAge itself takes the two month shifts apart to skip a
+// decode; this is what it must still equal.
+TAgeBreakdown AgeBySixSteps(TDateTime BirthDate, TDateTime ReferenceDate)
+{
+    TAgeBreakdown Age {};
+    Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
+    Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
+    const TDateTime FirstAnchor = ShiftMonths(ReferenceDate, -12 * Age.Years);
+    Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
+    const TDateTime SecondAnchor = ShiftMonths(FirstAnchor, -Age.Months);
+    Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
+    return Age;
+}
+
+TEST(CalculateAge, EqualsItsSixStepsForAnyReferenceValue)
+{
+    // References with a time of day too, which the window never passes: a
+    // fraction close to 1 before day 0 rounds an anchor onto the day before.
+    const double ReferenceDays[] = {
+        -693593, -693000, -400000, -18260, -366, -1, 0, 1, 59, 61, 36585, 45819, 2958465, 2958466,
+    };
+    const double Fractions[] = {0.0, 0.25, 0.6182867477, 0.99999999999, 0.9999999999999998};
+    const double Spans[] = {
+        0, 0.5, 1, 1.25, 29.75, 30.4375, 31, 59.5, 364.6, 365.25, 366.3817, 400.5, 731, 3652.4,
+        36524.6, 200000.3, 1000000, -0.5, -1, -31, -365.25, -3652.4, -200000.3,
+    };
+    int32_t Compared = 0;
+    for (double Day : ReferenceDays) {
+        for (double Fraction : Fractions) {
+            const TDateTime Reference = WithTimeOfDay(Day, Fraction);
+            for (double Span : Spans) {
+                const TDateTime Birth = Reference - Span;
+                SCOPED_TRACE(testing::Message() << std::setprecision(17) << "born " << Birth
+                                                << ", reference " << Reference);
+                try {
+                    const TAgeBreakdown Expected = AgeBySixSteps(Birth, Reference);
+                    EXPECT_EQ(CalculateAge(Birth, Reference), Expected);
+                    ++Compared;
+                } catch (const EConvertError&) {
+                    EXPECT_THROW(CalculateAge(Birth, Reference), EConvertError);
+                }
+            }
+        }
+    }
+    // Most of the table gives an age; the failures lie at the calendar's ends.
+    EXPECT_GT(Compared, 1200);
+}
+
+TEST(CalculateAge, SecondShiftStartsFromTheDayTheFirstAnchorRoundedOnto)
+{
+    // 29 December 1899 at the last representable instant before its end.
+    // Moved back a year, to day -366 less that time of day, the anchor's
+    // value rounds to -367.0, 28 December 1898 at 00:00: the second shift
+    // starts from there, a day earlier than the shifted calendar date.
+    const TDateTime Reference = -1.9999999999999998;
+    const TDateTime Birth = -400.5;
+    EXPECT_EQ(ShiftMonths(Reference, -12), -367.0);
+    EXPECT_EQ(CalculateAge(Birth, Reference), (TAgeBreakdown {1, 1, 3, 13}));
 }
 
 } // namespace

@@ -15,24 +15,12 @@ inline double PickerTimeOfDay()
     return PickerStoredValue - std::trunc(PickerStoredValue);
 }
 
-struct TYmd {
-    uint16_t Year;
-    uint16_t Month;
-    uint16_t Day;
-};
-
 // The given day at the picker's time of day; before 30 December 1899 the
 // fraction counts away from zero.
-inline TDateTime BirthAt(TYmd Date)
+inline TDateTime BirthAt(TCalendarDate Date)
 {
     const TDateTime Day = CalendarToDate(Date.Year, Date.Month, Date.Day);
     return Day >= 0 ? Day + PickerTimeOfDay() : Day - PickerTimeOfDay();
-}
-
-// The start of the day after Today.
-inline TDateTime ReferenceFor(TYmd Today)
-{
-    return CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;
 }
 
 // Readable test failures and parameter names.
@@ -43,11 +31,6 @@ inline std::ostream& operator<<(std::ostream& Out, const TAgeBreakdown& Age)
 }
 
 inline std::ostream& operator<<(std::ostream& Out, const TCalendarDate& Date)
-{
-    return Out << Date.Year << '-' << Date.Month << '-' << Date.Day;
-}
-
-inline std::ostream& operator<<(std::ostream& Out, const TYmd& Date)
 {
     return Out << Date.Year << '-' << Date.Month << '-' << Date.Day;
 }

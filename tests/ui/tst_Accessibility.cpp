@@ -14,7 +14,7 @@ namespace {
 
 // Born on the picker's first date, 23 January 2017, the child is 64 months
 // old on 15 June 2022: every label gets a text, the guidance four lines.
-const TLocalDate Today{2022, 6, 15};
+const TCalendarDate Today{2022, 6, 15};
 
 const QString AgeText = QString::fromUtf8("5 Yıl 4 Ay 23  Gün Yaşadınız");
 const QString YearOfAgeText = QString::fromUtf8("6 YAŞINDASINIZ..");

@@ -17,7 +17,7 @@
 
 namespace {
 
-const TLocalDate Today{2025, 6, 10};
+const TCalendarDate Today{2025, 6, 10};
 
 // What a modal box showed before the test closed it. Watching ends with it.
 struct TSeenBox : QObject {
@@ -304,7 +304,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
     // first anchor of the age cannot be moved to.
-    TLocalClock::Source = [] { return TLocalDate{9999, 12, 31}; };
+    TLocalClock::Source = [] { return TCalendarDate{9999, 12, 31}; };
     SetBirthDate(9999, 6, 10);
     TSeenBox Seen;
     WhenModalBoxOpens(Seen, PressOk);
@@ -373,22 +373,22 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
 
 void TCalculateTest::failingClockShowsDateMessage_data()
 {
-    QTest::addColumn<std::function<TLocalDate()>>("Clock");
+    QTest::addColumn<std::function<TCalendarDate()>>("Clock");
     QTest::addColumn<std::function<void(QWidget *)>>("Close");
 
-    QTest::newRow("year beyond 9999, OK") << std::function<TLocalDate()>([] { return TLocalDate{10000, 1, 1}; })
+    QTest::newRow("year beyond 9999, OK") << std::function<TCalendarDate()>([] { return TCalendarDate{10000, 1, 1}; })
                                           << std::function<void(QWidget *)>(PressOk);
     QTest::newRow("clock unreadable, Esc")
-        << std::function<TLocalDate()>([]() -> TLocalDate { throw std::runtime_error("no clock"); })
+        << std::function<TCalendarDate()>([]() -> TCalendarDate { throw std::runtime_error("no clock"); })
         << std::function<void(QWidget *)>(PressEscape);
     QTest::newRow("year beyond 9999, close box")
-        << std::function<TLocalDate()>([] { return TLocalDate{10000, 1, 1}; })
+        << std::function<TCalendarDate()>([] { return TCalendarDate{10000, 1, 1}; })
         << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
 }
 
 void TCalculateTest::failingClockShowsDateMessage()
 {
-    QFETCH(std::function<TLocalDate()>, Clock);
+    QFETCH(std::function<TCalendarDate()>, Clock);
     QFETCH(std::function<void(QWidget *)>, Close);
 
     SetBirthDate(2020, 3, 10);

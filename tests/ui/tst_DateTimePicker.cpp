@@ -1,12 +1,11 @@
-// The date picker and its date-time records, driven through real key and
-// mouse events. The field's format comes from the picker's locale: en_US
-// ("M/d/yy", widened to M/d/yyyy) unless a test sets another, so that the
-// displayed text is known. Today is fixed at 16 December 2026.
+// The date picker, driven through real key and mouse events. The field's
+// format comes from the picker's locale: en_US ("M/d/yy", widened to
+// M/d/yyyy) unless a test sets another, so that the displayed text is known.
+// Today is fixed at 16 December 2026.
 
 #include "age/AgeCalculation.h"
 #include "components/DateFormat.h"
 #include "components/DateTimePicker.h"
-#include "components/DateTimeRecord.h"
 #include "components/LocalClock.h"
 
 #include <QApplication>
@@ -56,25 +55,6 @@ bool SameBits(double Actual, double Expected, const char *ActualText, const char
             return;                                                               \
     } while (false)
 
-TDateTimeRecord Record(uint16_t Year, uint16_t Month, uint16_t Day, uint16_t DayOfWeek,
-    uint16_t Hour, uint16_t Minute, uint16_t Second, uint16_t Millisecond)
-{
-    return {Year, Month, Day, DayOfWeek, Hour, Minute, Second, Millisecond};
-}
-
-QString Describe(const TDateTimeRecord &R)
-{
-    return QStringLiteral("%1-%2-%3 (weekday %4) %5:%6:%7.%8")
-        .arg(R.Year)
-        .arg(R.Month)
-        .arg(R.Day)
-        .arg(R.DayOfWeek)
-        .arg(R.Hour)
-        .arg(R.Minute)
-        .arg(R.Second)
-        .arg(R.Millisecond);
-}
-
 // A picker's value moved to Value through the two setters, whatever it held.
 void Hold(TDateTimePicker &Picker, double Value)
 {
@@ -103,7 +83,7 @@ enum class CalendarAction { ClickDay, KeyboardToDayAndEnter, Escape, BrowseThenE
 
 enum class OpenBy { ArrowClick, F4, AltDown };
 
-const TLocalDate Today {2026, 12, 16};
+const TCalendarDate Today {2026, 12, 16};
 
 double DayNumber(QDate Date)
 {
@@ -120,7 +100,6 @@ double TypedValue(QDate Date)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TDateTimeRecord)
 Q_DECLARE_METATYPE(CalendarAction)
 Q_DECLARE_METATYPE(OpenBy)
 Q_DECLARE_METATYPE(TDateFormat::TSectionKind)
@@ -132,16 +111,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-
-    void valueToRecord_data();
-    void valueToRecord();
-    void valueToRecordRejectsDaysOutOfRange_data();
-    void valueToRecordRejectsDaysOutOfRange();
-    void recordToValue_data();
-    void recordToValue();
-    void recordToValueRejectsInvalidFields_data();
-    void recordToValueRejectsInvalidFields();
-    void recordWithDateKeepsTimeOfDay();
 
     void loadingGivesStoredValueWhateverTheStart_data();
     void loadingGivesStoredValueWhateverTheStart();
@@ -372,114 +341,6 @@ void TestDateTimePicker::Play(const QString &Keys)
         }
     }
 }
-
-void TestDateTimePicker::valueToRecord_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<TDateTimeRecord>("expected");
-
-    QTest::newRow("stored value") << StoredValue << Record(2017, 1, 23, 1, 14, 50, 19, 975);
-    QTest::newRow("day 0") << 0.0 << Record(1899, 12, 30, 6, 0, 0, 0, 0);
-    QTest::newRow("noon") << 45818.5 << Record(2025, 6, 10, 2, 12, 0, 0, 0);
-    // 1/2048 and 3/2048 of a day are exactly 42 187.5 and 126 562.5 ms.
-    QTest::newRow("tie rounds up to even") << 1.0 / 2048 << Record(1899, 12, 30, 6, 0, 0, 42, 188);
-    QTest::newRow("tie rounds down to even")
-        << 3.0 / 2048 << Record(1899, 12, 30, 6, 0, 2, 6, 562);
-    // The double product of this value is 3694344619977.5 exactly and would
-    // round to ...978; the exact product lies below the half.
-    QTest::newRow("no false tie") << 42758.618286776618 << Record(2017, 1, 23, 1, 14, 50, 19, 977);
-    QTest::newRow("last millisecond rounds into the next day")
-        << 0.99999999999 << Record(1899, 12, 31, 0, 0, 0, 0, 0);
-    QTest::newRow("negative: day before day 0")
-        << -1.0 - StoredFraction << Record(1899, 12, 29, 5, 14, 50, 19, 975);
-    QTest::newRow("negative: 1 January 1850 06:00")
-        << -18260.25 << Record(1850, 1, 1, 2, 6, 0, 0, 0);
-    QTest::newRow("negative: tie on the absolute value")
-        << -3.0 / 2048 << Record(1899, 12, 30, 6, 0, 2, 6, 562);
-    QTest::newRow("first day") << -693593.0 << Record(1, 1, 1, 1, 0, 0, 0, 0);
-    QTest::newRow("last day") << 2958465.5 << Record(9999, 12, 31, 5, 12, 0, 0, 0);
-}
-
-void TestDateTimePicker::valueToRecord()
-{
-    QFETCH(double, value);
-    QFETCH(TDateTimeRecord, expected);
-    const TDateTimeRecord Actual = ValueToRecord(value);
-    QVERIFY2(Actual == expected,
-        qPrintable(Describe(Actual) + QStringLiteral(", expected ") + Describe(expected)));
-}
-
-void TestDateTimePicker::valueToRecordRejectsDaysOutOfRange_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::newRow("1 January 10000") << 2958466.0;
-    QTest::newRow("31 December 9999 rounding into 10000") << 2958465.9999999995;
-    QTest::newRow("before 1 January 0001") << -693594.0;
-    QTest::newRow("huge") << 1e300;
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-}
-
-void TestDateTimePicker::valueToRecordRejectsDaysOutOfRange()
-{
-    QFETCH(double, value);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, ValueToRecord(value));
-}
-
-void TestDateTimePicker::recordToValue_data()
-{
-    QTest::addColumn<TDateTimeRecord>("record");
-    QTest::addColumn<double>("expected");
-
-    // The fraction is rounded to a double before it is added; one rounding
-    // of the whole sum would give 37.591122210648145 and
-    // -13350.379708634258 for the first two.
-    QTest::newRow("5 February 1900 14:11:12.959")
-        << Record(1900, 2, 5, 1, 14, 11, 12, 959) << 37.591122210648152;
-    QTest::newRow("negative day: 12 June 1863 09:06:46.826")
-        << Record(1863, 6, 12, 5, 9, 6, 46, 826) << -13350.37970863426;
-    QTest::newRow("23 January 2017 14:50:19.975")
-        << Record(2017, 1, 23, 1, 14, 50, 19, 975) << 42758.618286747682;
-    QTest::newRow("29 December 1899 14:50:19.975")
-        << Record(1899, 12, 29, 5, 14, 50, 19, 975) << -1.6182867476851852;
-    QTest::newRow("day 0 noon") << Record(1899, 12, 30, 6, 12, 0, 0, 0) << 0.5;
-    QTest::newRow("day of week not read") << Record(1899, 12, 30, 3, 6, 0, 0, 0) << 0.25;
-    QTest::newRow("first day") << Record(1, 1, 1, 1, 0, 0, 0, 0) << -693593.0;
-    QTest::newRow("last millisecond of the last day")
-        << Record(9999, 12, 31, 5, 23, 59, 59, 999) << 2958465.9999999884;
-}
-
-void TestDateTimePicker::recordToValue()
-{
-    QFETCH(TDateTimeRecord, record);
-    QFETCH(double, expected);
-    COMPARE_BITS(RecordToValue(record), expected);
-}
-
-void TestDateTimePicker::recordToValueRejectsInvalidFields_data()
-{
-    QTest::addColumn<TDateTimeRecord>("record");
-    QTest::newRow("29 February 2017") << Record(2017, 2, 29, 3, 0, 0, 0, 0);
-    QTest::newRow("year 0") << Record(0, 1, 1, 0, 0, 0, 0, 0);
-    QTest::newRow("hour 24") << Record(2017, 1, 23, 1, 24, 0, 0, 0);
-    QTest::newRow("minute 60") << Record(2017, 1, 23, 1, 0, 60, 0, 0);
-    QTest::newRow("second 60") << Record(2017, 1, 23, 1, 0, 0, 60, 0);
-    QTest::newRow("millisecond 1000") << Record(2017, 1, 23, 1, 0, 0, 0, 1000);
-}
-
-void TestDateTimePicker::recordToValueRejectsInvalidFields()
-{
-    QFETCH(TDateTimeRecord, record);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, RecordToValue(record));
-}
-
-void TestDateTimePicker::recordWithDateKeepsTimeOfDay()
-{
-    const TDateTimeRecord Moved = RecordWithDate(Record(2017, 1, 23, 1, 14, 50, 19, 975), 1990, 1, 23);
-    QVERIFY2(Moved == Record(1990, 1, 23, 2, 14, 50, 19, 975), qPrintable(Describe(Moved)));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, RecordWithDate(Moved, 1990, 2, 30));
-}
-
 
 void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart_data()
 {
@@ -807,7 +668,7 @@ void TestDateTimePicker::twoDigitYearsAroundCenturies()
     QFETCH(QString, typed);
     QFETCH(int, year);
     TLocalClock::Source = [today] {
-        return TLocalDate {static_cast<uint16_t>(today.year()), static_cast<uint16_t>(today.month()),
+        return TCalendarDate {static_cast<uint16_t>(today.year()), static_cast<uint16_t>(today.month()),
             static_cast<uint16_t>(today.day())};
     };
     ShowWindow();

@@ -111,7 +111,7 @@ private slots:
     void manyPressesShowTheLibrarysTexts();
 
 private:
-    TLocalDate RandomToday();
+    TCalendarDate RandomToday();
     void TypeBirthDate();
     void ChooseBirthDateInCalendar();
     void MoveToSection(TDateFormat::TSectionKind Kind);
@@ -120,7 +120,7 @@ private:
 
     std::mt19937 Random;
     std::unique_ptr<TF1> Form;
-    TLocalDate Today {2025, 6, 10};
+    TCalendarDate Today {2025, 6, 10};
 };
 
 void TSoakTest::initTestCase()
@@ -143,7 +143,7 @@ void TSoakTest::cleanupTestCase()
     TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
-TLocalDate TSoakTest::RandomToday()
+TCalendarDate TSoakTest::RandomToday()
 {
     // Mostly todays of people alive now, sometimes any day the clock could
     // give, the last encodable one included.

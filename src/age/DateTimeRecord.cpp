@@ -1,4 +1,4 @@
-#include "components/DateTimeRecord.h"
+#include "age/DateTimeRecord.h"
 
 #include <cmath>
 
@@ -11,10 +11,6 @@ constexpr int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
 constexpr int64_t DaysPerWeek = 7;
 // Day 0, 30 December 1899, was a Saturday.
 constexpr int64_t DayOfWeekOfDayZero = 6;
-
-// The range of days a record can hold: 1 January 0001 to 31 December 9999.
-const int64_t FirstRecordDay = static_cast<int64_t>(CalendarToDate(MinEncodableYear, 1, 1));
-const int64_t LastRecordDay = static_cast<int64_t>(CalendarToDate(MaxEncodableYear, 12, 31));
 
 uint16_t DayOfWeekOf(int64_t DayNumber)
 {
@@ -34,14 +30,14 @@ TDateTimeRecord ValueToRecord(TDateTime Value)
     const long double Magnitude = std::fabs(static_cast<long double>(Value));
     const long double Milliseconds =
         std::nearbyint(Magnitude * static_cast<long double>(MillisecondsPerDay));
-    if (Milliseconds > static_cast<long double>((LastRecordDay + 1) * MillisecondsPerDay))
+    if (Milliseconds > static_cast<long double>((LastEncodableDay + 1) * MillisecondsPerDay))
         throw EConvertError();
 
     const int64_t Total = static_cast<int64_t>(Milliseconds);
     const int64_t DayMagnitude = Total / MillisecondsPerDay;
     int64_t TimeOfDay = Total % MillisecondsPerDay;
     const int64_t DayNumber = Value < 0 ? -DayMagnitude : DayMagnitude;
-    if (DayNumber < FirstRecordDay || DayNumber > LastRecordDay)
+    if (DayNumber < FirstEncodableDay || DayNumber > LastEncodableDay)
         throw EConvertError();
 
     const TCalendarDate Date = DateToCalendar(static_cast<TDateTime>(DayNumber));

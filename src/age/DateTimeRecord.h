@@ -4,7 +4,7 @@
 // the only bridge, and their rounding decides the last bits of its value.
 #pragma once
 
-#include "age/AgeCalculation.h"
+#include "age/Calendar.h"
 
 #include <cstdint>
 
