@@ -25,11 +25,6 @@ constexpr int Largest(TDateFormat::TSectionKind Kind)
                                      : MaxEncodableYear;
 }
 
-int DaysIn(int Year, int Month)
-{
-    return MonthDays[IsLeapYear(static_cast<uint32_t>(Year))][Month - 1];
-}
-
 // Value moved by Steps within 1 to Last, wrapping around. A value outside
 // that range steps as if from just beyond the end it lies past.
 int Wrapped(int Value, int Steps, int Last)
@@ -201,11 +196,12 @@ std::optional<TCalendarDate> TDateEntry::Date() const
     const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
     if (!Day || !Month || !Year)
         return std::nullopt;
-    if (*Year < MinEncodableYear || *Year > MaxEncodableYear || *Month < 1 || *Month > MonthsPerYear
-        || *Day < 1 || *Day > DaysIn(*Year, *Month))
-        return std::nullopt;
-    return TCalendarDate {static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month),
+    // Each number fits 16 bits: a section takes at most four digits.
+    const TCalendarDate Shown {static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month),
         static_cast<uint16_t>(*Day)};
+    if (!IsValidDate(Shown))
+        return std::nullopt;
+    return Shown;
 }
 
 QString TDateEntry::SectionDisplay(int Index) const
@@ -299,5 +295,5 @@ int TDateEntry::DaysInShownMonth() const
     if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear
         || *Year > MaxEncodableYear)
         return LongestMonth;
-    return DaysIn(*Year, *Month);
+    return DaysInMonth(static_cast<uint32_t>(*Year), static_cast<uint32_t>(*Month));
 }

@@ -18,7 +18,7 @@
 // 8601 (1990-04-03), with any of the usual separators.
 #pragma once
 
-#include "age/AgeCalculation.h"
+#include "age/Calendar.h"
 #include "components/DateFormat.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 // and fails when the field then shows no real date.
 #pragma once
 
-#include "age/AgeCalculation.h"
+#include "age/Calendar.h"
 #include "age/DateTimeRecord.h"
 #include "components/DateEntry.h"
 
