@@ -3,10 +3,12 @@
 // chosen in the drop-down calendar) and with a different today. After every
 // press the labels must show exactly what the age library gives for the
 // picker's value and that today, or, where the library fails, keep what
-// they held while the error box is answered. Memory must not grow.
+// they held while the error box is answered.
 //
-// Bounded in count and in time; SOAK_SEED repeats a run, SOAK_PRESSES and
-// SOAK_SECONDS change its bounds.
+// A fixed number of presses, 5000; SOAK_SEED repeats a run and SOAK_PRESSES
+// changes the count. The test measures neither time nor memory:
+// scripts/memcheck runs it twice to report how far resident memory grows
+// over the presses.
 
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -25,11 +26,9 @@
 #include <QTimer>
 
 #include <bit>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
-#include <string>
 
 namespace {
 
@@ -38,17 +37,6 @@ int EnvironmentNumber(const char *Name, int Default)
     bool Valid = false;
     const int Value = qEnvironmentVariableIntValue(Name, &Valid);
     return Valid ? Value : Default;
-}
-
-// The process's peak resident memory so far, in KiB.
-long PeakResidentKiB()
-{
-    std::ifstream Status("/proc/self/status");
-    std::string Line;
-    while (std::getline(Status, Line))
-        if (Line.rfind("VmHWM:", 0) == 0)
-            return std::stol(Line.substr(6));
-    return -1;
 }
 
 // Answers the error box with OK as soon as it is open; notes what it said.
@@ -243,19 +231,11 @@ TLabelTexts TSoakTest::Labels() const
 void TSoakTest::manyPressesShowTheLibrarysTexts()
 {
     const int Presses = EnvironmentNumber("SOAK_PRESSES", 5000);
-    const int Seconds = EnvironmentNumber("SOAK_SECONDS", 40);
-    const int WarmUp = 200;
     TErrorBoxAnswerer Answerer;
     std::bernoulli_distribution TypeIntoField(0.6);
-    QElapsedTimer Clock;
-    Clock.start();
-    long PeakAfterWarmUp = 0;
-    int Done = 0;
     int Failures = 0;
 
-    for (; Done < Presses && Clock.elapsed() < Seconds * 1000; ++Done) {
-        if (Done == WarmUp)
-            PeakAfterWarmUp = PeakResidentKiB();
+    for (int Done = 0; Done < Presses; ++Done) {
         Today = RandomToday();
         // The offscreen platform has no window manager to give the
         // activation back when the calendar's popup closes; do its part.
@@ -304,22 +284,10 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where));
     }
 
-    const long PeakAtEnd = PeakResidentKiB();
-    qInfo("%d presses in %.1f s, %d of them failing; peak RSS %ld KiB after %d presses, %ld KiB "
-          "at the end",
-        Done, Clock.elapsed() / 1000.0, Failures, PeakAfterWarmUp, WarmUp, PeakAtEnd);
-    QVERIFY2(Done > WarmUp, "too few presses to judge");
+    qInfo("%d presses, %d of them failing", Presses, Failures);
+    // Both roads, the answer and the error box, must have been taken.
     QVERIFY(Failures > 0);
-    QVERIFY(Done - Failures > 0);
-#ifdef __SANITIZE_ADDRESS__
-    // AddressSanitizer holds freed memory back in quarantine, so resident
-    // memory grows by design; its leak checker watches this build instead.
-    QSKIP("peak RSS is not comparable under AddressSanitizer");
-#endif
-    // Noise: allocator pools and glyph caches settle within a few MiB.
-    const long AllowedGrowthKiB = 4096;
-    QVERIFY2(PeakAtEnd - PeakAfterWarmUp <= AllowedGrowthKiB,
-        qPrintable(QStringLiteral("peak RSS grew by %1 KiB").arg(PeakAtEnd - PeakAfterWarmUp)));
+    QVERIFY(Presses - Failures > 0);
 }
 
 int main(int argc, char **argv)
