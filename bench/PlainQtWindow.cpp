@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 QFont TimesBoldItalic(int PixelSize)
