@@ -5,14 +5,15 @@ get_filename_component(YAS_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "yashesapla")
 set(CPACK_PACKAGE_VENDOR "Tavrek")
-set(CPACK_PACKAGE_CONTACT "Tavrek")
+# The project's address; the package has no homepage until the program has
+# a public home.
+set(CPACK_PACKAGE_CONTACT "Tavrek <yashesapla@tavrek.example>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Yaş hesaplama: doğum tarihinden yıl, ay ve gün olarak yaş")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Works out a person's age in completed years, months and days from a birth\n"
     "date, the year of life, and for young children guidance on school\n"
     "enrolment. Turkish user interface.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/tavrek/YasHesapla")
 set(CPACK_RESOURCE_FILE_LICENSE "${YAS_SOURCE_ROOT}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -26,8 +26,10 @@ endif()
 set(expected
     usr/bin/YasHesapla
     usr/share/applications/${APP_ID}.desktop
+    usr/share/doc/yashesapla/changelog.gz
     usr/share/doc/yashesapla/copyright
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/man/man1/YasHesapla.1.gz
     usr/share/metainfo/${APP_ID}.metainfo.xml)
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

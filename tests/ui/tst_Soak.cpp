@@ -3,10 +3,12 @@
 // chosen in the drop-down calendar) and with a different today. After every
 // press the labels must show exactly what the age library gives for the
 // picker's value and that today, or, where the birth date lies after today
-// or the library fails, be empty while the box is answered. Memory must not grow.
+// or the library fails, be empty while the box is answered.
 //
-// Bounded in count and in time; SOAK_SEED repeats a run, SOAK_PRESSES and
-// SOAK_SECONDS change its bounds.
+// A fixed number of presses, 5000; SOAK_SEED repeats a run and SOAK_PRESSES
+// changes the count. The test measures neither time nor memory:
+// scripts/memcheck runs it twice to report how far resident memory grows
+// over the presses.
 
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,11 +28,9 @@
 
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
-#include <string>
 
 namespace {
 
@@ -40,17 +39,6 @@ int EnvironmentNumber(const char *Name, int Default)
     bool Valid = false;
     const int Value = qEnvironmentVariableIntValue(Name, &Valid);
     return Valid ? Value : Default;
-}
-
-// The process's peak resident memory so far, in KiB.
-long PeakResidentKiB()
-{
-    std::ifstream Status("/proc/self/status");
-    std::string Line;
-    while (std::getline(Status, Line))
-        if (Line.rfind("VmHWM:", 0) == 0)
-            return std::stol(Line.substr(6));
-    return -1;
 }
 
 // Answers the error box or the date message with Enter as soon as it is
@@ -176,7 +164,10 @@ void TSoakTest::TypeBirthDate()
     std::bernoulli_distribution AnyYear(0.2);
     std::uniform_int_distribution<int> RecentYear(1900, 2100);
     std::uniform_int_distribution<int> FourDigitYear(1000, 9999);
-    const int Year = AnyYear(Random) ? FourDigitYear(Random) : RecentYear(Random);
+    // On the last day of the calendar, a birth in its last year now and then:
+    // the one age that cannot be computed, which the error box reports.
+    const bool LastYear = Today.Year == MaxEncodableYear && AnyYear(Random);
+    const int Year = LastYear ? MaxEncodableYear : AnyYear(Random) ? FourDigitYear(Random) : RecentYear(Random);
     const int Typed[] = {Day(Random), Month(Random), Year};
 
     QTest::keyClick(Form->Button1, Qt::Key_Tab);
@@ -244,19 +235,12 @@ TLabelTexts TSoakTest::Labels() const
 void TSoakTest::manyPressesShowTheLibrarysTexts()
 {
     const int Presses = EnvironmentNumber("SOAK_PRESSES", 5000);
-    const int Seconds = EnvironmentNumber("SOAK_SECONDS", 40);
-    const int WarmUp = 200;
     TBoxAnswerer Answerer;
     std::bernoulli_distribution TypeIntoField(0.6);
-    QElapsedTimer Clock;
-    Clock.start();
-    long PeakAfterWarmUp = 0;
-    int Done = 0;
-    int Failures = 0;
+    int Refusals = 0;
+    int ErrorBoxes = 0;
 
-    for (; Done < Presses && Clock.elapsed() < Seconds * 1000; ++Done) {
-        if (Done == WarmUp)
-            PeakAfterWarmUp = PeakResidentKiB();
+    for (int Done = 0; Done < Presses; ++Done) {
         Today = RandomToday();
         // The offscreen platform has no window manager to give the
         // activation back when the calendar's popup closes; do its part.
@@ -272,13 +256,13 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             return;
 
         const TDateTime Birth = Form->DateTimePicker1->Date();
-        const TDateTime TodayDate = CalendarToDate(Today.Year, Today.Month, Today.Day);
+        const TDateTime Reference = ReferenceDateFor(Today);
         // A birth date after today is refused before anything is computed.
-        const bool Refused = std::trunc(Birth) > TodayDate;
+        const bool Refused = std::trunc(Birth) >= Reference;
         std::optional<TAgeBreakdown> Age;
         try {
             if (!Refused)
-                Age = CalculateAge(Birth, TodayDate + 1.0);
+                Age = CalculateAge(Birth, Reference);
         } catch (const EConvertError &) {
         }
         if (!Age)
@@ -297,7 +281,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
                 TextFromCodePage1254(FormatGuidanceText(Age->TotalMonths))};
             QVERIFY2(Labels() == Expected, qPrintable(Where));
         } else {
-            ++Failures;
+            ++(Refused ? Refusals : ErrorBoxes);
             const QString Said = Refused ? u"Lütfen TARİHİ doğru girin..."_qs : u"Invalid argument to date encode."_qs;
             QVERIFY2(Answerer.SeenText == Said, qPrintable(Where + QStringLiteral(": ") + Answerer.SeenText));
             QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
@@ -307,22 +291,13 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where));
     }
 
-    const long PeakAtEnd = PeakResidentKiB();
-    qInfo("%d presses in %.1f s, %d of them failing; peak RSS %ld KiB after %d presses, %ld KiB "
-          "at the end",
-        Done, Clock.elapsed() / 1000.0, Failures, PeakAfterWarmUp, WarmUp, PeakAtEnd);
-    QVERIFY2(Done > WarmUp, "too few presses to judge");
-    QVERIFY(Failures > 0);
-    QVERIFY(Done - Failures > 0);
-#ifdef __SANITIZE_ADDRESS__
-    // AddressSanitizer holds freed memory back in quarantine, so resident
-    // memory grows by design; its leak checker watches this build instead.
-    QSKIP("peak RSS is not comparable under AddressSanitizer");
-#endif
-    // Noise: allocator pools and glyph caches settle within a few MiB.
-    const long AllowedGrowthKiB = 4096;
-    QVERIFY2(PeakAtEnd - PeakAfterWarmUp <= AllowedGrowthKiB,
-        qPrintable(QStringLiteral("peak RSS grew by %1 KiB").arg(PeakAtEnd - PeakAfterWarmUp)));
+    qInfo("%d presses: %d birth dates after today refused, %d ages that could not be computed",
+        Presses, Refusals, ErrorBoxes);
+    // Every road must have been taken: the answer, the date message and the
+    // error box.
+    QVERIFY(Refusals > 0);
+    QVERIFY(ErrorBoxes > 0);
+    QVERIFY(Presses - Refusals - ErrorBoxes > 0);
 }
 
 int main(int argc, char **argv)
