@@ -1,5 +1,6 @@
 #include "components/Form.h"
 
+#include "components/FormAccessible.h"
 #include "components/FormReader.h"
 
 #include <QFile>
@@ -22,6 +23,7 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
+    TFormAccessible::Install();
 }
 
 void TForm::SetLeft(int Value)
