@@ -139,11 +139,11 @@ class TextEvents:
             self.name_changes.append(source)
 
     def __enter__(self):
+        # Each registration returns once the registry has told the
+        # applications of it, so whatever is done to them afterwards is
+        # reported.
         for kind in self._kinds:
             pyatspi.Registry.registerEventListener(self._record, kind)
-        # The registration reaches the applications through the registry;
-        # give it a moment to arrive before anything is done to them.
-        _pump(0.2)
         return self
 
     def __exit__(self, *exception):

@@ -24,6 +24,10 @@ program_pid=''
 cleanup() {
     [[ -n $program_pid ]] && kill -9 "$program_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    # Helpers still running after a failed check, such as a window watch.
+    local helpers
+    helpers=$(jobs -p)
+    [[ -n $helpers ]] && kill $helpers 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -31,6 +35,10 @@ trap cleanup EXIT
 
 fail() {
     echo "$test_name: FAILED: $*" >&2
+    if [[ -s $work/program.log ]]; then
+        echo "$test_name: the program's output, last lines:" >&2
+        tail -n 20 "$work/program.log" >&2
+    fi
     mkdir -p "$artifacts"
     cp "$work"/*.png "$artifacts"/ 2>/dev/null
     [[ -f $work/program.log ]] && cp "$work/program.log" "$artifacts"/
@@ -67,6 +75,11 @@ kill_x_server() {
 }
 
 faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketimeMT\.so\.1$' | head -n 1)
+# What the program is started with preloaded: the clock, after the
+# AddressSanitizer runtime when the program is built with it, which must come
+# first.
+asan_runtime=$(ldd "$program" 2>/dev/null | awk '/libasan\.so/ { print $3; exit }')
+program_preload=${asan_runtime:+$asan_runtime:}$faketime_library
 
 # What the program's clock says from now on (libfaketime's notation).
 set_today() { printf '%s\n' "$1" >"$work/today"; }
@@ -79,10 +92,12 @@ set_today() { printf '%s\n' "$1" >"$work/today"; }
 start_program() { # [ENV OPTIONS...]
     [[ -n $faketime_library ]] || fail "needs libfaketime (Debian package faketime)"
     set_today "$normal_today"
-    env --default-signal=INT "$@" LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 \
-        LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/today" FAKETIME_NO_CACHE=1 \
+    # The preload is for the program alone: the sanitizer's runtime with the
+    # clock's hangs tools that are not built with it.
+    env --default-signal=INT "$@" setsid env LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 \
+        LD_PRELOAD="$program_preload" FAKETIME_TIMESTAMP_FILE="$work/today" FAKETIME_NO_CACHE=1 \
         FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        setsid "$program" >"$work/program.log" 2>&1 &
+        "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption_pattern" | head -n 1)
     [[ -n $window ]] || fail "no window named like $caption_pattern"

@@ -3,13 +3,13 @@ in the order a sighted user reads the window; "Hesapla" pressed through its
 accessible action; the new results announced by text-changed events and read
 back; the program ended by SIGTERM with exit code 0.
 
-    screen_reader.py PROGRAM TODAY_FILE
+    screen_reader.py PROGRAM TODAY_FILE PRELOAD
 
-Run under dbus-run-session with DISPLAY naming an X server. The program's
-clock is set by libfaketime from TODAY_FILE, which must hold the day below.
+Run under dbus-run-session with DISPLAY naming an X server. The program is
+started with PRELOAD as LD_PRELOAD, libfaketime among it, which sets its
+clock from TODAY_FILE; that must hold the day below.
 """
 
-import glob
 import os
 import subprocess
 import sys
@@ -51,16 +51,13 @@ def check(condition, message):
         print(f"screen reader: FAILED: {message}", file=sys.stderr)
 
 
-def start(program, today_file):
-    libraries = glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")
-    if not libraries:
-        sys.exit("screen reader: needs libfaketime (Debian package faketime)")
+def start(program, today_file, preload):
     environment = dict(
         os.environ,
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
         LANG="tr_TR.UTF-8",
         LC_ALL="tr_TR.UTF-8",
-        LD_PRELOAD=libraries[0],
+        LD_PRELOAD=preload,
         FAKETIME_TIMESTAMP_FILE=today_file,
         FAKETIME_NO_CACHE="1",
         FAKETIME_DONT_FAKE_MONOTONIC="1",
@@ -69,11 +66,11 @@ def start(program, today_file):
 
 
 def main():
-    program, today_file = sys.argv[1:3]
+    program, today_file, preload = sys.argv[1:4]
     # Listening before the program starts: it learns of the listener when it
     # joins the accessibility bus.
     with atspi_window.TextEvents() as events:
-        process = start(program, today_file)
+        process = start(program, today_file, preload)
         try:
             window = atspi_window.find_window(CAPTION)
             before = atspi_window.controls(window)

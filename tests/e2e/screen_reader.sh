@@ -23,7 +23,7 @@ set_today "$normal_today"
 # The bus, the accessibility bus that it starts on demand and the program all
 # in one session of their own.
 PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 timeout 120 setsid "${E2E_DBUS_RUN_SESSION:-dbus-run-session}" -- \
-    "${E2E_PYTHON3:-/usr/bin/python3}" "$(dirname "$0")/screen_reader.py" "$program" "$work/today" >"$work/client.log" 2>&1 &
+    "${E2E_PYTHON3:-/usr/bin/python3}" "$(dirname "$0")/screen_reader.py" "$program" "$work/today" "$program_preload" >"$work/client.log" 2>&1 &
 client_pid=$!
 wait "$client_pid"
 status=$?
