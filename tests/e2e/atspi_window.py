@@ -76,17 +76,25 @@ def _wait(condition, timeout, what):
 
 
 def find_window(title, timeout=20.0):
+    seen = []
+
     def look():
+        seen.clear()
         desktop = pyatspi.Registry.getDesktop(0)
         for application in desktop:
             if application is None:
                 continue
             for window in application:
-                if window is not None and window.name == title:
-                    return window
+                if window is not None:
+                    seen.append(f"{application.name}: {window.name}")
+                    if window.name == title:
+                        return window
         return None
 
-    return _wait(look, timeout, f"window named {title!r}")
+    try:
+        return _wait(look, timeout, f"window named {title!r}")
+    except TimeoutError as error:
+        raise TimeoutError(f"{error}; windows on the bus: {seen or 'none'}") from None
 
 
 def read_text(accessible):

@@ -21,9 +21,17 @@ start_x_server
 set_today "$normal_today"
 
 # The bus, the accessibility bus that it starts on demand and the program all
-# in one session of their own.
-PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 timeout 120 setsid "${E2E_DBUS_RUN_SESSION:-dbus-run-session}" -- \
-    "${E2E_PYTHON3:-/usr/bin/python3}" "$(dirname "$0")/screen_reader.py" "$program" "$work/today" "$program_preload" >"$work/client.log" 2>&1 &
+# in one session of their own. A runtime directory of their own, too: without
+# one the accessibility bus takes a socket path in the home directory that
+# every other session of the same user on the machine takes as well.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+client=(
+    "${E2E_PYTHON3:-/usr/bin/python3}" "$(dirname "$0")/screen_reader.py"
+    "$program" "$work/today" "$program_preload"
+)
+PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 \
+    timeout 120 setsid "${E2E_DBUS_RUN_SESSION:-dbus-run-session}" -- "${client[@]}" >"$work/client.log" 2>&1 &
 client_pid=$!
 wait "$client_pid"
 status=$?

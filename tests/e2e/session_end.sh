@@ -40,9 +40,11 @@ for open in nothing date_message error_box calendar; do
         for id in "${windows[@]}"; do
             expected+="unmap $id"$'\n'"destroy $id"$'\n'
         done
-        [[ $(cat "$work/watch.log")$'\n' == "$expected" ]] ||
-            fail "SIG$signal with '$open' open: windows ended as $(tr '\n' ' ' <"$work/watch.log"), not as ${expected//$'\n'/ }"
-        echo "$test_name: SIG$signal, '$open' open: windows closed and destroyed in order, exit code 0, nothing left running"
+        seen=$(cat "$work/watch.log")$'\n'
+        [[ $seen == "$expected" ]] ||
+            fail "SIG$signal with '$open' open: windows ended as ${seen//$'\n'/ }, not as ${expected//$'\n'/ }"
+        echo "$test_name: SIG$signal, '$open' open: windows closed and destroyed in order," \
+            "exit code 0, nothing left running"
     done
 done
 
