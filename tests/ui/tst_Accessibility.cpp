@@ -24,11 +24,17 @@ QString Describe(const QAccessibleEvent &Event)
     switch (Event.type()) {
     case QAccessible::TextInserted: {
         const auto &Inserted = static_cast<const QAccessibleTextInsertEvent &>(Event);
-        return QStringLiteral("%1 inserted %2 %3").arg(Source).arg(Inserted.changePosition()).arg(Inserted.textInserted());
+        return QStringLiteral("%1 inserted %2 %3")
+            .arg(Source)
+            .arg(Inserted.changePosition())
+            .arg(Inserted.textInserted());
     }
     case QAccessible::TextRemoved: {
         const auto &Removed = static_cast<const QAccessibleTextRemoveEvent &>(Event);
-        return QStringLiteral("%1 removed %2 %3").arg(Source).arg(Removed.changePosition()).arg(Removed.textRemoved());
+        return QStringLiteral("%1 removed %2 %3")
+            .arg(Source)
+            .arg(Removed.changePosition())
+            .arg(Removed.textRemoved());
     }
     case QAccessible::NameChanged:
         return Source + QStringLiteral(" name changed");
