@@ -9,13 +9,32 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSocketNotifier>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-TApplication TheApplication;
+// The pipe through which a signal that ends the session reaches the event
+// loop. Made before the first handler is installed and never closed, so a
+// handler always writes to it, even after Run has torn Qt down.
+int SessionEndPipe[2] = {-1, -1};
+
+// All a signal handler may safely do here: one write. A full pipe already
+// holds a request to end.
+void OnSessionEndSignal(int)
+{
+    const int SavedErrno = errno;
+    const char Request = 1;
+    [[maybe_unused]] const ssize_t Written = write(SessionEndPipe[1], &Request, 1);
+    errno = SavedErrno;
+}
 
 bool DisplayConfigured()
 {
@@ -56,7 +75,7 @@ QIcon IconFromResource(const QString &Name)
 
 } // namespace
 
-TApplication *Application = &TheApplication;
+TApplication *Application = new TApplication;
 
 TApplication::TApplication()
     : ProgramPath(RunningProgramPath().toStdString())
@@ -66,8 +85,6 @@ TApplication::TApplication()
     // name.
     Arguments[0] = ProgramPath.data();
 }
-
-TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
@@ -80,7 +97,12 @@ void TApplication::Initialize()
                          ProgramPath.empty() ? "error" : ProgramPath.c_str());
             std::exit(EXIT_FAILURE);
         }
+        WatchSessionEnd();
         Windowing = std::make_unique<TGuardedApplication>(ArgumentCount, Arguments);
+        if (SessionEndPipe[0] >= 0) {
+            SessionEnd = std::make_unique<QSocketNotifier>(SessionEndPipe[0], QSocketNotifier::Read);
+            QObject::connect(SessionEnd.get(), &QSocketNotifier::activated, qApp, [this] { EndSession(); });
+        }
     }
     // The window system's class name of the windows, which taskbars group by
     // and show.
@@ -99,6 +121,54 @@ void TApplication::AddForm(std::unique_ptr<TForm> Form)
     Forms.push_back(std::move(Form));
 }
 
+void TApplication::WatchSessionEnd()
+{
+    // Without the pipe the signals keep their default effect.
+    if (pipe2(SessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction Handler {};
+    Handler.sa_handler = OnSessionEndSignal;
+    sigemptyset(&Handler.sa_mask);
+    Handler.sa_flags = SA_RESTART;
+    // Logout and shutdown, a closed terminal, Ctrl+C. A signal that the
+    // program was started with ignored stays ignored: under nohup a closed
+    // terminal does not end it.
+    for (const int Signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction Inherited {};
+        if (sigaction(Signal, nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
+            continue;
+        sigaction(Signal, &Handler, nullptr);
+    }
+}
+
+void TApplication::EndSession()
+{
+    // However many signals came, they ask for one end.
+    char Requests[16];
+    while (read(SessionEndPipe[0], Requests, sizeof Requests) > 0) {
+    }
+    CloseInnermostWindow();
+}
+
+void TApplication::CloseInnermostWindow()
+{
+    // A dropped-down calendar needs no turn of its own: it goes with its
+    // window.
+    QWidget *Innermost = QApplication::activeModalWidget();
+    if (!Innermost) {
+        TForm *Main = MainForm();
+        if (!Main || Main->close())
+            QCoreApplication::quit();
+        return;
+    }
+    // Answered as its close box answers it. The command that opened the box
+    // runs to its end once the box's event loop has returned; the window
+    // under it waits for the next turn of the loop. A box that refused to
+    // close would keep the program running, as it keeps the user's close.
+    if (Innermost->close())
+        QMetaObject::invokeMethod(qApp, [this] { CloseInnermostWindow(); }, Qt::QueuedConnection);
+}
+
 void TApplication::Run()
 {
     if (TForm *Main = MainForm())
@@ -111,6 +181,9 @@ void TApplication::Run()
         qApp, [] { QApplication::setWindowIcon(IconFromResource(QStringLiteral(":/MAINICON"))); },
         Qt::QueuedConnection);
     QApplication::exec();
+    // In order: the watch on the signals, the windows, then Qt, all before
+    // main returns.
+    SessionEnd.reset();
     Forms.clear();
     Windowing.reset();
 }

@@ -13,14 +13,21 @@
 #include <vector>
 
 class QApplication;
+class QSocketNotifier;
 
+// One object for the life of the process, never destroyed: Run tears the
+// windows and Qt down in order, and a process that Qt itself ends with exit()
+// (it does so when the display goes away) must not have them destroyed by
+// static destructors after Qt's own have run.
 class TApplication {
 public:
     TApplication();
-    ~TApplication();
 
     // Opens the display. Without one the program says so and ends with a
-    // non-zero exit code.
+    // non-zero exit code. Where it makes the Qt application itself (not
+    // under a test, which brings its own), SIGTERM, SIGHUP and SIGINT from
+    // then on end the session through the event loop (see Run), unless the
+    // program was started with them ignored, as nohup starts it.
     void Initialize();
 
     // The first form created becomes the main window.
@@ -34,7 +41,8 @@ public:
 
     // Shows the main window, gives the windows the application icon and
     // handles events until the main window is closed; then destroys the
-    // windows.
+    // windows and Qt. An end of the session closes an open box first, then
+    // the main window, as the user would.
     void Run();
 
     const QString &Title() const { return ApplicationTitle; }
@@ -46,12 +54,16 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);
+    void WatchSessionEnd();
+    void EndSession();
+    void CloseInnermostWindow();
 
     std::string ProgramPath;
     QString ApplicationTitle;
     int ArgumentCount = 1;
     char *Arguments[2] = {};
     std::unique_ptr<QApplication> Windowing;
+    std::unique_ptr<QSocketNotifier> SessionEnd;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
 

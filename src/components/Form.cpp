@@ -1,6 +1,7 @@
 #include "components/Form.h"
 
 #include "components/FontFaces.h"
+#include "components/FormAccessible.h"
 #include "components/FormReader.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
+    TFormAccessible::Install();
 }
 
 void TForm::SetLeft(int Value)

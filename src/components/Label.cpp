@@ -62,9 +62,11 @@ void TLabel::SetCaption(const QString &Text)
 {
     if (Text == CaptionText)
         return;
+    const QString OldShown = ShownText();
     CaptionText = Text;
     AdjustBounds();
     update();
+    TLabelAccessible::CaptionChanged(this, OldShown);
 }
 
 void TLabel::SetCaption(const std::string &Text)

@@ -44,7 +44,8 @@ void ShowModal(QDialog &Dialog)
     // is answered, with its focus where it was, as its owner would be.
     const QPointer<QWidget> Owner = QApplication::activeWindow();
     Dialog.exec();
-    if (Owner)
+    // At the end of a session the owner may already be closed.
+    if (Owner && Owner->isVisible())
         Owner->activateWindow();
 }
 

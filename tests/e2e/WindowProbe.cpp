@@ -6,8 +6,13 @@
 //                                    exec to the map of its first top-level
 //                                    window, closes that window, and reports
 //                                    the exit status and the peak memory
+//   window-probe watch WINDOW...     reports, one line each, as the windows
+//                                    are unmapped and destroyed, until all
+//                                    are destroyed
 //
 // Output of launch, one line: "map_ms=12.3 exit=0 maxrss_kb=45678".
+// Output of watch: "ready" once it watches, then lines such as
+// "unmap 4194320" and "destroy 4194320", window ids in decimal.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <vector>
 
 namespace {
 
@@ -123,12 +129,41 @@ int Launch(Display* Connection, char** Program)
     return ExitCode == 0 ? 0 : 1;
 }
 
+int Watch(Display* Connection, char** WindowIds)
+{
+    std::vector<Window> Watched;
+    for (; *WindowIds; ++WindowIds) {
+        const Window Id = static_cast<Window>(std::strtoul(*WindowIds, nullptr, 0));
+        XSelectInput(Connection, Id, StructureNotifyMask);
+        Watched.push_back(Id);
+    }
+    // Once the server has the selections, no unmap can be missed.
+    XSync(Connection, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    std::size_t Destroyed = 0;
+    XEvent Event;
+    const Clock::time_point Deadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
+    while (Destroyed < Watched.size() && NextEvent(Connection, Event, Deadline)) {
+        if (Event.type == UnmapNotify && Event.xunmap.window == Event.xunmap.event) {
+            std::printf("unmap %lu\n", Event.xunmap.window);
+        } else if (Event.type == DestroyNotify && Event.xdestroywindow.window == Event.xdestroywindow.event) {
+            std::printf("destroy %lu\n", Event.xdestroywindow.window);
+            ++Destroyed;
+        }
+        std::fflush(stdout);
+    }
+    return Destroyed == Watched.size() ? 0 : Fail("not every window was destroyed in time");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return Fail("usage: window-probe close WINDOW | window-probe launch PROGRAM [ARGS...]");
+        return Fail("usage: window-probe close WINDOW | window-probe launch PROGRAM [ARGS...] | "
+                    "window-probe watch WINDOW...");
     Display* Connection = XOpenDisplay(nullptr);
     if (!Connection)
         return Fail("cannot open the display");
@@ -137,6 +172,8 @@ int main(int argc, char** argv)
         Result = Close(Connection, argv[2]);
     else if (std::strcmp(argv[1], "launch") == 0)
         Result = Launch(Connection, argv + 2);
+    else if (std::strcmp(argv[1], "watch") == 0)
+        Result = Watch(Connection, argv + 2);
     else
         Result = Fail("unknown command");
     XCloseDisplay(Connection);

@@ -20,12 +20,10 @@ import sys
 import tempfile
 import time
 
-import age_oracle
+import pyatspi
 
-# pyatspi is imported once the program is up: the desktop's list of
-# applications is read when the registry is first used and not refreshed
-# without an event loop.
-pyatspi = None
+import age_oracle
+import atspi_window
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -80,48 +78,27 @@ def start_display():
     os.environ["DISPLAY"] = f":{number}"
 
 
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == BOX_TITLE:
-            return application
-    return None
-
-
-def find_named(root, name):
-    if root.name == name:
-        return root
-    for index in range(root.childCount):
-        found = find_named(root.getChildAtIndex(index), name)
-        if found is not None:
-            return found
-    return None
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
 class Window:
-    def __init__(self, application):
+    def __init__(self):
         self.id = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$").splitlines()[0]
-        self.lines = [wait_for(name, lambda name=name: find_named(application, name)) for name in LINES]
-        self.field = wait_for(FIELD, lambda: find_named(application, FIELD))
+        self.accessible = atspi_window.find_window(CAPTION)
+
+    def text(self, name):
+        return atspi_window.control(self.accessible, name).text
 
     def shown(self):
-        return tuple(text_of(line) for line in self.lines)
+        return tuple(self.text(line) for line in LINES)
 
     def field_text(self):
-        return text_of(self.field)
+        return self.text(FIELD)
 
     def click(self, x, y):
         xdotool("mousemove", "--window", self.id, str(x), str(y), "click", "1")
 
     def click_day(self):
         """A click on the first digit of the field, where the day stands."""
-        x, y, width, height = self.field.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        field = atspi_window.control(self.accessible, FIELD).accessible
+        x, y, width, height = field.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
 
     def press_hesapla(self):
@@ -143,19 +120,12 @@ class Window:
 
 def main():
     start_display()
-    launcher = "/usr/libexec/at-spi-bus-launcher"
-    if os.path.exists(launcher):
-        children.append(subprocess.Popen([launcher, "--launch-immediately"],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     environment = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     log = open(os.path.join(work, "program.log"), "w")
     program = subprocess.Popen([PROGRAM], env=environment, stdout=log, stderr=subprocess.STDOUT)
     children.append(program)
-    xdotool("search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$")
-    global pyatspi
-    import pyatspi
-    window = Window(wait_for("the program on the accessibility bus", find_application, 20))
+    window = Window()
 
     today = datetime.date.today()
     tomorrow = today + datetime.timedelta(days=1)

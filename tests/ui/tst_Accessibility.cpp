@@ -1,14 +1,59 @@
 // What a screen reader learns of the main window through Qt's accessibility
-// interfaces: each control's role, name and description, and the results
-// the labels show after a press of "Hesapla", with today fixed.
+// interfaces: each control's role, name and description, the order in which
+// they are read, the results the labels show after a press of "Hesapla",
+// with today fixed, and the events that announce new results.
 #include "Unit1.h"
 #include "components/Application.h"
+#include "components/Form.h"
+#include "components/Label.h"
 #include "components/LocalClock.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// What the controls reported, one line an event: "Label1 inserted 0 <text>".
+QStringList *ReportedEvents = nullptr;
+
+QString Describe(const QAccessibleEvent &Event)
+{
+    const QString Source = Event.object() ? Event.object()->objectName() : QStringLiteral("?");
+    switch (Event.type()) {
+    case QAccessible::TextInserted: {
+        const auto &Inserted = static_cast<const QAccessibleTextInsertEvent &>(Event);
+        return QStringLiteral("%1 inserted %2 %3")
+            .arg(Source)
+            .arg(Inserted.changePosition())
+            .arg(Inserted.textInserted());
+    }
+    case QAccessible::TextRemoved: {
+        const auto &Removed = static_cast<const QAccessibleTextRemoveEvent &>(Event);
+        return QStringLiteral("%1 removed %2 %3")
+            .arg(Source)
+            .arg(Removed.changePosition())
+            .arg(Removed.textRemoved());
+    }
+    case QAccessible::NameChanged:
+        return Source + QStringLiteral(" name changed");
+    default:
+        return QStringLiteral("%1 event 0x%2").arg(Source).arg(int(Event.type()), 0, 16);
+    }
+}
+
+} // namespace
+
+// Qt passes an event on to assistive technology only while a platform bridge
+// to it is active, which on the offscreen platform none ever is. Defined
+// here, this function takes the place of Qt's own for the calls from this
+// program, so the test sees what the labels report.
+void QAccessible::updateAccessibility(QAccessibleEvent *Event)
+{
+    if (ReportedEvents && qobject_cast<TLabel *>(Event->object()))
+        ReportedEvents->append(Describe(*Event));
+}
 
 namespace {
 
@@ -39,6 +84,11 @@ private slots:
     void labelsReadTheirResults_data();
     void labelsReadTheirResults();
     void guidanceCharactersAreWhereTheyArePainted();
+    void childrenComeInReadingOrder();
+    void readingOrderFollowsPlaces();
+    void pressAnnouncesNewResults();
+    void captionChangeIsAnnounced_data();
+    void captionChangeIsAnnounced();
 
 private:
     QAccessibleInterface *Interface(const QString &ControlName) const;
@@ -185,6 +235,131 @@ void TAccessibilityTest::guidanceCharactersAreWhereTheyArePainted()
     QCOMPARE(Text->offsetAtPoint(QPoint(LastLineEnd.right() + 2, LastLineEnd.center().y())), -1);
     QCOMPARE(Text->offsetAtPoint(LabelOrigin + QPoint(1, 4 * LineHeight + 1)), -1);
     QCOMPARE(Text->characterRect(static_cast<int>(GuidanceText.size())), QRect());
+}
+
+void TAccessibilityTest::childrenComeInReadingOrder()
+{
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Form.get());
+    QVERIFY(Window);
+    QCOMPARE(Window->role(), QAccessible::Window);
+    QCOMPARE(Window->text(QAccessible::Name), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
+
+    QStringList Read;
+    for (int At = 0; At < Window->childCount(); ++At) {
+        QAccessibleInterface *Child = Window->child(At);
+        QVERIFY(Child);
+        QCOMPARE(Window->indexOfChild(Child), At);
+        Read.append(Child->object()->objectName());
+    }
+    // The date field and the button on the first line, then the result
+    // lines from the top down.
+    QCOMPARE(Read, QStringList({"DateTimePicker1", "Button1", "Label4", "Label1", "Label2"}));
+
+    // Created, and painted, in the order of the window description.
+    QStringList Created;
+    for (const QWidget *Control : Form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        Created.append(Control->objectName());
+    QCOMPARE(Created, QStringList({"Label1", "Label2", "Label4", "Button1", "DateTimePicker1"}));
+}
+
+void TAccessibilityTest::readingOrderFollowsPlaces()
+{
+    // Created in an order that is no reading order: a line's right end
+    // before its left, and the line below before both.
+    TForm Places;
+    const struct {
+        const char *Name;
+        QRect Bounds;
+    } Controls[] = {
+        {"Below", {0, 40, 50, 10}},
+        {"Right", {60, 10, 50, 10}},
+        {"Left", {0, 10, 50, 30}},
+        {"LeftAgain", {0, 10, 50, 10}},
+    };
+    for (const auto &Control : Controls) {
+        auto *Label = new TLabel(&Places);
+        Label->setObjectName(QLatin1StringView(Control.Name));
+        Label->SetAutoSize(false);
+        Label->setGeometry(Control.Bounds);
+    }
+
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(&Places);
+    QVERIFY(Window);
+    QStringList Read;
+    for (int At = 0; At < Window->childCount(); ++At)
+        Read.append(Window->child(At)->object()->objectName());
+    // Two controls at one place keep the order in which they were made.
+    QCOMPARE(Read, QStringList({"Left", "LeftAgain", "Right", "Below"}));
+    QCOMPARE(Window->child(Window->childCount()), nullptr);
+    QCOMPARE(Window->child(-1), nullptr);
+}
+
+void TAccessibilityTest::pressAnnouncesNewResults()
+{
+    QStringList Reported;
+    ReportedEvents = &Reported;
+    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    // In the order the command writes them; the guidance was empty, so
+    // clearing it first reports nothing. The labels are named in the window
+    // description, so their names stay.
+    QCOMPARE(Reported, QStringList({"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText,
+                                    "Label2 inserted 0 " + GuidanceText}));
+
+    // The same day again: the age lines do not change; the guidance is
+    // cleared and written anew.
+    Reported.clear();
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QCOMPARE(Reported, QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText}));
+}
+
+void TAccessibilityTest::captionChangeIsAnnounced_data()
+{
+    QTest::addColumn<QString>("AccessibleName");
+    QTest::addColumn<QString>("Before");
+    QTest::addColumn<QString>("After");
+    QTest::addColumn<QStringList>("Reported");
+
+    const QString Named = QStringLiteral("Sonuç");
+    QTest::newRow("named, first text") << Named << "" << "35 Yıl" << QStringList{"Label inserted 0 35 Yıl"};
+    QTest::newRow("named, replaced") << Named << "35 Yıl" << "36 Yıl"
+                                     << QStringList{"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl"};
+    QTest::newRow("named, emptied") << Named << "35 Yıl" << "" << QStringList{"Label removed 0 35 Yıl"};
+    QTest::newRow("named, the same text") << Named << "35 Yıl" << "35 Yıl" << QStringList{};
+    QTest::newRow("lines as read, one line feed between")
+        << Named << "" << "a\rb\r\nc" << QStringList{"Label inserted 0 a\nb\nc"};
+    QTest::newRow("only the mnemonic mark differs") << Named << "ab" << "&ab" << QStringList{};
+    // Known by its text, so its name changed with it.
+    QTest::newRow("unnamed, first text") << QString() << "" << "35 Yıl"
+                                         << QStringList{"Label inserted 0 35 Yıl", "Label name changed"};
+    QTest::newRow("unnamed, replaced")
+        << QString() << "35 Yıl" << "36 Yıl"
+        << QStringList{"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl", "Label name changed"};
+    QTest::newRow("unnamed, emptied") << QString() << "35 Yıl" << ""
+                                      << QStringList{"Label removed 0 35 Yıl", "Label name changed"};
+    QTest::newRow("unnamed, the same text") << QString() << "35 Yıl" << "35 Yıl" << QStringList{};
+}
+
+void TAccessibilityTest::captionChangeIsAnnounced()
+{
+    QFETCH(QString, AccessibleName);
+    QFETCH(QString, Before);
+    QFETCH(QString, After);
+    QFETCH(QStringList, Reported);
+
+    TLabel Label(Form.get());
+    Label.setObjectName(QStringLiteral("Label"));
+    Label.setAccessibleName(AccessibleName);
+    Label.SetCaption(Before);
+
+    QStringList Seen;
+    ReportedEvents = &Seen;
+    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    Label.SetCaption(After);
+    QCOMPARE(Seen, Reported);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&Label)->text(QAccessible::Name),
+             AccessibleName.isEmpty() ? Label.ShownText() : AccessibleName);
 }
 
 QTEST_MAIN(TAccessibilityTest)

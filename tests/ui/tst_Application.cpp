@@ -151,8 +151,7 @@ QString TApplicationTest::CopyProgram(const QTemporaryDir &Directory, const QStr
 
 void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X server (run under xvfb-run)");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run it under xvfb-run");
     const TDisplay Connection(XOpenDisplay(nullptr));
     QVERIFY(Connection);
 

@@ -1,0 +1,23 @@
+// What assistive technology, a screen reader over AT-SPI, learns of a form:
+// its controls in the order a sighted user reads the window, top to bottom
+// and, along one line, left to right. The window description creates and
+// paints them in an order of its own, which stays as it is.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TForm;
+
+class TFormAccessible : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TForm *Form);
+
+    // From now on Qt builds this interface for every form it is asked about.
+    static void Install();
+
+    QAccessibleInterface *child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface *Child) const override;
+
+private:
+    QList<QAccessibleInterface *> ChildrenInReadingOrder() const;
+};

@@ -1,0 +1,170 @@
+"""Reads a program's window as a screen reader does, over AT-SPI.
+
+A small client for the end-to-end tests, on pyatspi (Debian: python3-pyatspi).
+It needs what a screen reader needs: a session bus with the accessibility
+bus behind it (run under `dbus-run-session`) and a program whose toolkit
+talks to it (Qt does with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+
+    import atspi_window
+
+    window = atspi_window.find_window("Tavrek Yaş Hesaplamaları 1.0")
+    for control in atspi_window.controls(window):
+        print(control.name, control.role, control.text)
+
+    with atspi_window.TextEvents() as events:
+        atspi_window.press(atspi_window.control(window, "Hesapla"))
+        changes = events.wait_for(["Yaşınız"], timeout=10)
+    print(changes["Yaşınız"][-1].text)          # the text inserted last
+    print(atspi_window.control(window, "Yaşınız").text)
+
+find_window(title, timeout=20)
+    The top-level window of that accessible name, of any application on the
+    bus; waits for it to appear. Raises TimeoutError.
+controls(window)
+    The window's children in the order AT-SPI gives them, the order a screen
+    reader reads them in: a list of Control(name, role, text, accessible).
+    role is AT-SPI's role name ("push button", "label", ...); text is the
+    whole text of a control with a text interface, else None. Read anew on
+    each call.
+control(window, name)
+    The child of that name, as in controls(). Raises LookupError.
+press(control, action="press")
+    Does the control's action of that name (case ignored), as a screen
+    reader's "activate" does. Raises LookupError when it has none.
+TextEvents()
+    Records object:text-changed and accessible-name changes of every
+    application while in its `with` block.
+    wait_for(names, timeout=10, count=1)
+        Waits until each named control has had text inserted count times and
+        returns {name: [TextChange(kind, offset, length, text), ...]} with
+        every text change of those controls so far, in the order they came
+        (kind is "insert" or "delete"). Raises TimeoutError.
+    of(name)
+        The text changes of the control of that name so far.
+    name_changes
+        The names of the sources of accessible-name changes, in order.
+"""
+
+from collections import namedtuple
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+Control = namedtuple("Control", "name role text accessible")
+TextChange = namedtuple("TextChange", "kind offset length text")
+
+
+def _pump(seconds):
+    """Lets the client's event loop deliver what has come, for up to seconds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def _wait(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise TimeoutError(f"no {what} within {timeout} s")
+        _pump(0.05)
+
+
+def find_window(title, timeout=20.0):
+    seen = []
+
+    def look():
+        seen.clear()
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is None:
+                continue
+            for window in application:
+                if window is not None:
+                    seen.append(f"{application.name}: {window.name}")
+                    if window.name == title:
+                        return window
+        return None
+
+    try:
+        return _wait(look, timeout, f"window named {title!r}")
+    except TimeoutError as error:
+        raise TimeoutError(f"{error}; windows on the bus: {seen or 'none'}") from None
+
+
+def read_text(accessible):
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def controls(window):
+    result = []
+    for index in range(window.childCount):
+        child = window.getChildAtIndex(index)
+        result.append(Control(child.name, child.getRoleName(), read_text(child), child))
+    return result
+
+
+def control(window, name):
+    for found in controls(window):
+        if found.name == name:
+            return found
+    raise LookupError(f"no control named {name!r}")
+
+
+def press(target, action="press"):
+    accessible = target.accessible if isinstance(target, Control) else target
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index).lower() == action.lower():
+            actions.doAction(index)
+            return
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    raise LookupError(f"{accessible.name!r} has no action {action!r}, only {names}")
+
+
+class TextEvents:
+    _kinds = ("object:text-changed", "object:property-change:accessible-name")
+
+    def __init__(self):
+        self.changes = []
+        self.name_changes = []
+
+    def _record(self, event):
+        source = event.source.name if event.source is not None else None
+        if event.type.startswith("object:text-changed:"):
+            kind = event.type.rsplit(":", 1)[1]
+            self.changes.append((source, TextChange(kind, event.detail1, event.detail2, event.any_data)))
+        else:
+            self.name_changes.append(source)
+
+    def __enter__(self):
+        # Each registration returns once the registry has told the
+        # applications of it, so whatever is done to them afterwards is
+        # reported.
+        for kind in self._kinds:
+            pyatspi.Registry.registerEventListener(self._record, kind)
+        return self
+
+    def __exit__(self, *exception):
+        for kind in self._kinds:
+            pyatspi.Registry.deregisterEventListener(self._record, kind)
+        return False
+
+    def of(self, name):
+        return [change for source, change in self.changes if source == name]
+
+    def wait_for(self, names, timeout=10.0, count=1):
+        def all_inserted():
+            return all(sum(change.kind == "insert" for change in self.of(name)) >= count for name in names)
+
+        _wait(all_inserted, timeout, f"text inserted {count} time(s) in each of {names}")
+        return {name: self.of(name) for name in names}

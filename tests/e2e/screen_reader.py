@@ -1,0 +1,123 @@
+"""The program as a screen reader meets it, over AT-SPI: every control named,
+in the order a sighted user reads the window; "Hesapla" pressed through its
+accessible action; the new results announced by text-changed events and read
+back; the program ended by SIGTERM with exit code 0.
+
+    screen_reader.py PROGRAM TODAY_FILE PRELOAD
+
+Run under dbus-run-session with DISPLAY naming an X server. The program is
+started with PRELOAD as LD_PRELOAD, libfaketime among it, which sets its
+clock from TODAY_FILE; that must hold the day below.
+"""
+
+import os
+import subprocess
+import sys
+
+import atspi_window
+
+CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
+
+# The window as read from top to bottom and, along a line, left to right;
+# the window description creates the labels first, in another order.
+READING_ORDER = [
+    ("Doğum tarihi", "spin button"),
+    ("Hesapla", "push button"),
+    ("Bulunduğunuz yaş", "label"),
+    ("Yaşınız", "label"),
+    ("Okul kaydı rehberliği", "label"),
+]
+
+# Born on the picker's first date, 23 January 2017; today 15 June 2022.
+BIRTH_DATE = "23.01.2017"
+RESULTS = {
+    "Bulunduğunuz yaş": "6 YAŞINDASINIZ..",
+    "Yaşınız": "5 Yıl 4 Ay 23  Gün Yaşadınız",
+    "Okul kaydı rehberliği": (
+        "64  Aylıksınız..ve du duruma göre : \n"
+        "Velisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir.\n"
+        "Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\n"
+        "KAYIT yaptırabilir"
+    ),
+}
+GUIDANCE = "Okul kaydı rehberliği"
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f"screen reader: FAILED: {message}", file=sys.stderr)
+
+
+def start(program, today_file, preload):
+    environment = dict(
+        os.environ,
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        LANG="tr_TR.UTF-8",
+        LC_ALL="tr_TR.UTF-8",
+        LD_PRELOAD=preload,
+        FAKETIME_TIMESTAMP_FILE=today_file,
+        FAKETIME_NO_CACHE="1",
+        FAKETIME_DONT_FAKE_MONOTONIC="1",
+    )
+    return subprocess.Popen([program], env=environment)
+
+
+def main():
+    program, today_file, preload = sys.argv[1:4]
+    # Listening before the program starts: it learns of the listener when it
+    # joins the accessibility bus.
+    with atspi_window.TextEvents() as events:
+        process = start(program, today_file, preload)
+        try:
+            window = atspi_window.find_window(CAPTION)
+            before = atspi_window.controls(window)
+            check(
+                [(c.name, c.role) for c in before] == READING_ORDER,
+                f"controls read as {[(c.name, c.role) for c in before]}, not {READING_ORDER}",
+            )
+            texts = {c.name: c.text for c in before}
+            check(texts.get("Doğum tarihi") == BIRTH_DATE, f"the date field reads {texts.get('Doğum tarihi')!r}")
+            for name in RESULTS:
+                check(texts.get(name) == "", f"{name} reads {texts.get(name)!r} before the first press")
+
+            atspi_window.press(atspi_window.control(window, "Hesapla"))
+            changes = events.wait_for(list(RESULTS), timeout=10)
+            for name, text in RESULTS.items():
+                # The labels were empty: nothing deleted, the result inserted.
+                expected = [atspi_window.TextChange("insert", 0, len(text), text)]
+                check(changes[name] == expected, f"{name} announced {changes[name]}, not {expected}")
+                shown = atspi_window.control(window, name).text
+                check(shown == text, f"{name} reads {shown!r} after the press, not {text!r}")
+
+            # The same day again: only the guidance is cleared and written
+            # anew, after which the other lines would have been announced.
+            atspi_window.press(atspi_window.control(window, "Hesapla"))
+            changes = events.wait_for([GUIDANCE], timeout=10, count=2)
+            guidance = RESULTS[GUIDANCE]
+            expected = [
+                atspi_window.TextChange("insert", 0, len(guidance), guidance),
+                atspi_window.TextChange("delete", 0, len(guidance), guidance),
+                atspi_window.TextChange("insert", 0, len(guidance), guidance),
+            ]
+            check(changes[GUIDANCE] == expected, f"the second press announced {changes[GUIDANCE]} for the guidance")
+            for name in RESULTS:
+                if name != GUIDANCE:
+                    check(len(events.of(name)) == 1, f"{name} announced an unchanged text: {events.of(name)}")
+            check(not events.name_changes, f"names changed: {events.name_changes}")
+        finally:
+            process.terminate()
+            status = process.wait(timeout=10)
+    check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    if failures:
+        sys.exit(1)
+    print(
+        "screen reader: five controls named in reading order; Hesapla pressed through AT-SPI;"
+        " three results announced and read back; a second press announced only the guidance; exit code 0"
+    )
+
+
+if __name__ == "__main__":
+    main()
