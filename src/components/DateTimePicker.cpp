@@ -32,10 +32,14 @@ constexpr int PageSteps = 10;
 // pasted.
 constexpr int LongestPaste = 64;
 
+// The local date and time now; 30 December 1899 at 00:00 when the clock
+// stands outside the years 1 to 9999, which no record can hold.
 TDateTimeRecord CurrentLocalRecord()
 {
     const QDateTime Now = QDateTime::currentDateTime();
     const QDate Today = Now.date();
+    if (!Today.isValid() || Today.year() < MinEncodableYear || Today.year() > MaxEncodableYear)
+        return ValueToRecord(0);
     const QTime Clock = Now.time();
     const TDateTimeRecord Midnight {};
     TDateTimeRecord Record = RecordWithDate(Midnight, static_cast<uint16_t>(Today.year()),
