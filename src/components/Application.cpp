@@ -78,12 +78,12 @@ QIcon IconFromResource(const QString &Name)
 TApplication *Application = new TApplication;
 
 TApplication::TApplication()
-    : ProgramPath(RunningProgramPath().toStdString())
-    , ApplicationTitle(ApplicationTitleFromPath(QString::fromStdString(ProgramPath)))
+    : m_programPath(RunningProgramPath().toStdString())
+    , m_title(ApplicationTitleFromPath(QString::fromStdString(m_programPath)))
 {
     // The program takes no command line; the window system only learns its
     // name.
-    Arguments[0] = ProgramPath.data();
+    m_arguments[0] = m_programPath.data();
 }
 
 void TApplication::Initialize()
@@ -94,31 +94,31 @@ void TApplication::Initialize()
         if (!DisplayConfigured()) {
             std::fprintf(stderr,
                          "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                         ProgramPath.empty() ? "error" : ProgramPath.c_str());
+                         m_programPath.empty() ? "error" : m_programPath.c_str());
             std::exit(EXIT_FAILURE);
         }
         WatchSessionEnd();
-        Windowing = std::make_unique<TGuardedApplication>(ArgumentCount, Arguments);
+        m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments);
         if (SessionEndPipe[0] >= 0) {
-            SessionEnd = std::make_unique<QSocketNotifier>(SessionEndPipe[0], QSocketNotifier::Read);
-            QObject::connect(SessionEnd.get(), &QSocketNotifier::activated, qApp, [this] { EndSession(); });
+            m_sessionEnd = std::make_unique<QSocketNotifier>(SessionEndPipe[0], QSocketNotifier::Read);
+            QObject::connect(m_sessionEnd.get(), &QSocketNotifier::activated, qApp, [this] { EndSession(); });
         }
     }
     // The window system's class name of the windows, which taskbars group by
     // and show.
-    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationName(m_title);
     // Lets desktops match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrek.YasHesapla"));
 }
 
 TForm *TApplication::MainForm() const
 {
-    return Forms.empty() ? nullptr : Forms.front().get();
+    return m_forms.empty() ? nullptr : m_forms.front().get();
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form)
 {
-    Forms.push_back(std::move(Form));
+    m_forms.push_back(std::move(Form));
 }
 
 void TApplication::WatchSessionEnd()
@@ -183,9 +183,9 @@ void TApplication::Run()
     QApplication::exec();
     // In order: the watch on the signals, the windows, then Qt, all before
     // main returns.
-    SessionEnd.reset();
-    Forms.clear();
-    Windowing.reset();
+    m_sessionEnd.reset();
+    m_forms.clear();
+    m_windowing.reset();
 }
 
 void TApplication::HandleException(std::exception_ptr Failure)
@@ -201,7 +201,7 @@ void TApplication::HandleException(std::exception_ptr Failure)
 
 void TApplication::ShowException(std::string_view Message)
 {
-    QMessageBox Box(QMessageBox::Critical, ApplicationTitle, TextFromCodePage1254(ErrorBoxText(Message)),
+    QMessageBox Box(QMessageBox::Critical, m_title, TextFromCodePage1254(ErrorBoxText(Message)),
                     QMessageBox::Ok);
     Box.setTextFormat(Qt::PlainText);
     ShowModal(Box);

@@ -45,7 +45,7 @@ public:
     // the main window, as the user would.
     void Run();
 
-    const QString &Title() const { return ApplicationTitle; }
+    const QString &Title() const { return m_title; }
     TForm *MainForm() const;
 
     // The default error box for a failure that escaped an event's handling.
@@ -58,13 +58,13 @@ private:
     void EndSession();
     void CloseInnermostWindow();
 
-    std::string ProgramPath;
-    QString ApplicationTitle;
-    int ArgumentCount = 1;
-    char *Arguments[2] = {};
-    std::unique_ptr<QApplication> Windowing;
-    std::unique_ptr<QSocketNotifier> SessionEnd;
-    std::vector<std::unique_ptr<TForm>> Forms;
+    std::string m_programPath;
+    QString m_title;
+    int m_argumentCount = 1;
+    char *m_arguments[2] = {};
+    std::unique_ptr<QApplication> m_windowing;
+    std::unique_ptr<QSocketNotifier> m_sessionEnd;
+    std::vector<std::unique_ptr<TForm>> m_forms;
 };
 
 extern TApplication *Application;

@@ -10,7 +10,7 @@
 class TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE setText)
-    Q_PROPERTY(QColor FontColor MEMBER StoredFontColor)
+    Q_PROPERTY(QColor FontColor MEMBER m_storedFontColor)
     Q_PROPERTY(TNotifyEvent OnClick READ ClickHandler WRITE SetClickHandler)
 
 public:
@@ -34,5 +34,5 @@ private slots:
 private:
     // Kept as the window description sets it, never shown: a standard push
     // button draws its caption in the system's button colours.
-    QColor StoredFontColor;
+    QColor m_storedFontColor;
 };

@@ -39,7 +39,7 @@ void TForm::SetTop(int Value)
 
 void TForm::SetClientWidth(int Value)
 {
-    if (Border == bsDialog)
+    if (m_border == bsDialog)
         setFixedWidth(Value);
     else
         resize(Value, height());
@@ -47,7 +47,7 @@ void TForm::SetClientWidth(int Value)
 
 void TForm::SetClientHeight(int Value)
 {
-    if (Border == bsDialog)
+    if (m_border == bsDialog)
         setFixedHeight(Value);
     else
         resize(width(), Value);
@@ -55,8 +55,8 @@ void TForm::SetClientHeight(int Value)
 
 void TForm::SetBorderStyle(TBorderStyle Value)
 {
-    Border = Value;
-    if (Border == bsDialog) {
+    m_border = Value;
+    if (m_border == bsDialog) {
         // A caption with the close button only, and a size the user cannot
         // change.
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -106,19 +106,19 @@ void TForm::ReadDescription(QIODevice &Source)
 
 void TForm::ScaleToScreen()
 {
-    // The layout was made for a screen of DesignPixelsPerInch on which the
-    // window's font measured DesignTextHeight. The font follows the screen's
+    // The layout was made for a screen of m_designPixelsPerInch on which the
+    // window's font measured m_designTextHeight. The font follows the screen's
     // resolution, the layout follows the font.
     const QScreen *Current = screen();
     const int PixelsPerInch = Current ? static_cast<int>(std::lround(Current->logicalDotsPerInchY())) : 96;
-    if (PixelsPerInch != DesignPixelsPerInch && font().pixelSize() > 0) {
+    if (PixelsPerInch != m_designPixelsPerInch && font().pixelSize() > 0) {
         QFont Resized = font();
-        Resized.setPixelSize(Scaled(Resized.pixelSize(), PixelsPerInch, DesignPixelsPerInch));
+        Resized.setPixelSize(Scaled(Resized.pixelSize(), PixelsPerInch, m_designPixelsPerInch));
         setFont(Resized);
     }
     const int Measured = MeasuredTextHeight();
-    if (Measured != DesignTextHeight)
-        ScaleBy(Measured, DesignTextHeight);
+    if (Measured != m_designTextHeight)
+        ScaleBy(Measured, m_designTextHeight);
 }
 
 void TForm::ScaleBy(int Multiplier, int Divisor)
@@ -141,7 +141,7 @@ void TForm::ScaleBy(int Multiplier, int Divisor)
             Control->setFont(ControlFont);
         }
     }
-    if (Border == bsDialog)
+    if (m_border == bsDialog)
         setFixedSize(Scaled(width(), Multiplier, Divisor), Scaled(height(), Multiplier, Divisor));
     else
         resize(Scaled(width(), Multiplier, Divisor), Scaled(height(), Multiplier, Divisor));

@@ -16,8 +16,8 @@ class TForm : public QWidget {
     Q_PROPERTY(int ClientHeight READ height WRITE SetClientHeight)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(int PixelsPerInch MEMBER DesignPixelsPerInch)
-    Q_PROPERTY(int TextHeight MEMBER DesignTextHeight)
+    Q_PROPERTY(int PixelsPerInch MEMBER m_designPixelsPerInch)
+    Q_PROPERTY(int TextHeight MEMBER m_designTextHeight)
 
 public:
     enum TBorderStyle { bsSizeable, bsDialog };
@@ -34,7 +34,7 @@ public:
     void SetClientWidth(int Value);
     void SetClientHeight(int Value);
 
-    TBorderStyle BorderStyle() const { return Border; }
+    TBorderStyle BorderStyle() const { return m_border; }
     void SetBorderStyle(TBorderStyle Value);
 
     QColor Color() const;
@@ -53,7 +53,7 @@ private:
     void ScaleToScreen();
     void ScaleBy(int Multiplier, int Divisor);
 
-    TBorderStyle Border = bsSizeable;
-    int DesignPixelsPerInch = 96;
-    int DesignTextHeight = 13;
+    TBorderStyle m_border = bsSizeable;
+    int m_designPixelsPerInch = 96;
+    int m_designTextHeight = 13;
 };

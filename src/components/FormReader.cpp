@@ -40,28 +40,28 @@ const QLatin1StringView FontPrefix("Font.");
 } // namespace
 
 TFormReader::TFormReader(TForm &Root)
-    : Root(Root)
+    : m_root(Root)
 {
 }
 
 void TFormReader::Read(QIODevice &Source)
 {
-    Xml.setDevice(&Source);
-    if (!Xml.readNextStartElement() || Xml.name() != u"ui")
+    m_xml.setDevice(&Source);
+    if (!m_xml.readNextStartElement() || m_xml.name() != u"ui")
         Fail(QStringLiteral("not a .ui description"));
     bool FormRead = false;
-    while (Xml.readNextStartElement()) {
-        if (Xml.name() == u"widget" && !FormRead) {
-            const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
-            Root.setObjectName(Name);
-            ReadWidget(Root);
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == u"widget" && !FormRead) {
+            const QString Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
+            m_root.setObjectName(Name);
+            ReadWidget(m_root);
             FormRead = true;
         } else {
-            Xml.skipCurrentElement();
+            m_xml.skipCurrentElement();
         }
     }
-    if (Xml.hasError())
-        Fail(Xml.errorString());
+    if (m_xml.hasError())
+        Fail(m_xml.errorString());
     if (!FormRead)
         Fail(QStringLiteral("no form"));
     ApplyTabOrder();
@@ -78,14 +78,14 @@ void TFormReader::ReadWidget(QWidget &Widget)
             Widget.setFont(PendingFont);
         FontChanged = false;
     };
-    while (Xml.readNextStartElement()) {
-        if (Xml.name() == u"property") {
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name() == u"property") {
             ReadProperty(Widget, PendingFont, FontChanged);
-        } else if (Xml.name() == u"widget") {
+        } else if (m_xml.name() == u"widget") {
             ApplyFont();
             ReadWidget(*CreateControl(Widget));
         } else {
-            Xml.skipCurrentElement();
+            m_xml.skipCurrentElement();
         }
     }
     ApplyFont();
@@ -93,35 +93,35 @@ void TFormReader::ReadWidget(QWidget &Widget)
 
 QWidget *TFormReader::CreateControl(QWidget &Parent)
 {
-    const QString ClassName = Xml.attributes().value(QLatin1StringView("class")).toString();
+    const QString ClassName = m_xml.attributes().value(QLatin1StringView("class")).toString();
     const auto Class = std::find_if(std::begin(ControlClasses), std::end(ControlClasses),
                                     [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
     if (Class == std::end(ControlClasses))
         Fail(QStringLiteral("unknown class ") + ClassName);
     QWidget *Control = Class->Create(&Parent);
-    const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
+    const QString Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
     Control->setObjectName(Name);
     // The form's field of the same name, if it has one, refers to the
     // control from now on.
-    const int Field = Root.metaObject()->indexOfProperty(Name.toLatin1().constData());
-    if (Field >= 0 && !Root.metaObject()->property(Field).write(&Root, QVariant::fromValue<QObject *>(Control)))
+    const int Field = m_root.metaObject()->indexOfProperty(Name.toLatin1().constData());
+    if (Field >= 0 && !m_root.metaObject()->property(Field).write(&m_root, QVariant::fromValue<QObject *>(Control)))
         Fail(QStringLiteral("the form's field ") + Name + QStringLiteral(" does not take a ") + ClassName);
     return Control;
 }
 
 void TFormReader::ReadProperty(QWidget &Widget, QFont &PendingFont, bool &FontChanged)
 {
-    const QString Name = Xml.attributes().value(QLatin1StringView("name")).toString();
-    if (!Xml.readNextStartElement())
+    const QString Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
+    if (!m_xml.readNextStartElement())
         Fail(QStringLiteral("property ") + Name + QStringLiteral(" has no value"));
     const QVariant Value = ReadValue();
-    Xml.skipCurrentElement();
+    m_xml.skipCurrentElement();
 
     if (Name.startsWith(FontPrefix)) {
         ApplyFontSetting(Widget, QStringView(Name).mid(FontPrefix.size()), Value, PendingFont);
         FontChanged = true;
     } else if (Name == u"TabOrder") {
-        TabOrder.emplace_back(Value.toInt(), &Widget);
+        m_tabOrder.emplace_back(Value.toInt(), &Widget);
     } else {
         SetProperty(Widget, Name, Value);
     }
@@ -129,12 +129,12 @@ void TFormReader::ReadProperty(QWidget &Widget, QFont &PendingFont, bool &FontCh
 
 QVariant TFormReader::ReadValue()
 {
-    const QString Type = Xml.name().toString();
+    const QString Type = m_xml.name().toString();
     if (Type == u"color") {
         QColor Color(Qt::black);
-        while (Xml.readNextStartElement()) {
-            const QString Channel = Xml.name().toString();
-            const int Level = Xml.readElementText().toInt();
+        while (m_xml.readNextStartElement()) {
+            const QString Channel = m_xml.name().toString();
+            const int Level = m_xml.readElementText().toInt();
             if (Channel == u"red")
                 Color.setRed(Level);
             else if (Channel == u"green")
@@ -146,9 +146,9 @@ QVariant TFormReader::ReadValue()
     }
     if (Type == u"rect") {
         QRect Bounds;
-        while (Xml.readNextStartElement()) {
-            const QString Edge = Xml.name().toString();
-            const int Pixels = Xml.readElementText().toInt();
+        while (m_xml.readNextStartElement()) {
+            const QString Edge = m_xml.name().toString();
+            const int Pixels = m_xml.readElementText().toInt();
             if (Edge == u"x")
                 Bounds.moveLeft(Pixels);
             else if (Edge == u"y")
@@ -160,7 +160,7 @@ QVariant TFormReader::ReadValue()
         }
         return Bounds;
     }
-    const QString Text = Xml.readElementText();
+    const QString Text = m_xml.readElementText();
     bool Valid = true;
     QVariant Value;
     if (Type == u"number")
@@ -225,11 +225,11 @@ void TFormReader::BindEvent(QWidget &Widget, const QString &Name, const QString 
 {
     // Handlers are the form's published methods, found by name.
     const QByteArray Signature = HandlerName.toLatin1() + "(QObject*)";
-    const int Index = Root.metaObject()->indexOfMethod(Signature.constData());
+    const int Index = m_root.metaObject()->indexOfMethod(Signature.constData());
     if (Index < 0)
         Fail(QStringLiteral("the form has no handler ") + HandlerName);
-    const QMetaMethod Handler = Root.metaObject()->method(Index);
-    TForm *Form = &Root;
+    const QMetaMethod Handler = m_root.metaObject()->method(Index);
+    TForm *Form = &m_root;
     const TNotifyEvent Event = [Form, Handler](QObject *Sender) {
         Handler.invoke(Form, Qt::DirectConnection, Q_ARG(QObject *, Sender));
     };
@@ -238,14 +238,14 @@ void TFormReader::BindEvent(QWidget &Widget, const QString &Name, const QString 
 
 void TFormReader::ApplyTabOrder()
 {
-    std::stable_sort(TabOrder.begin(), TabOrder.end(),
+    std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
                      [](const auto &First, const auto &Second) { return First.first < Second.first; });
-    for (size_t At = 1; At < TabOrder.size(); ++At)
-        QWidget::setTabOrder(TabOrder[At - 1].second, TabOrder[At].second);
+    for (size_t At = 1; At < m_tabOrder.size(); ++At)
+        QWidget::setTabOrder(m_tabOrder[At - 1].second, m_tabOrder[At].second);
 }
 
 void TFormReader::Fail(const QString &Why) const
 {
-    throw std::runtime_error("Window description, line " + std::to_string(Xml.lineNumber()) + ": " +
+    throw std::runtime_error("Window description, line " + std::to_string(m_xml.lineNumber()) + ": " +
                              Why.toStdString());
 }

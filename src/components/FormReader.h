@@ -39,7 +39,7 @@ private:
     void ApplyTabOrder();
     [[noreturn]] void Fail(const QString &Why) const;
 
-    TForm &Root;
-    QXmlStreamReader Xml;
-    std::vector<std::pair<int, QWidget *>> TabOrder;
+    TForm &m_root;
+    QXmlStreamReader m_xml;
+    std::vector<std::pair<int, QWidget *>> m_tabOrder;
 };

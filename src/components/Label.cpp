@@ -60,10 +60,10 @@ TLabel::TLabel(QWidget *parent)
 
 void TLabel::SetCaption(const QString &Text)
 {
-    if (Text == CaptionText)
+    if (Text == m_caption)
         return;
     const QString OldShown = ShownText();
-    CaptionText = Text;
+    m_caption = Text;
     AdjustBounds();
     update();
     TLabelAccessible::CaptionChanged(this, OldShown);
@@ -76,7 +76,7 @@ void TLabel::SetCaption(const std::string &Text)
 
 void TLabel::SetAutoSize(bool Value)
 {
-    AutoSizing = Value;
+    m_autoSizing = Value;
     AdjustBounds();
 }
 
@@ -101,7 +101,7 @@ int TLabel::LineHeight() const
 
 QString TLabel::ShownText() const
 {
-    QStringList Lines = SplitLines(CaptionText);
+    QStringList Lines = SplitLines(m_caption);
     for (QString &Line : Lines)
         Line = WithoutMnemonicMarks(Line);
     return Lines.join(u'\n');
@@ -109,12 +109,12 @@ QString TLabel::ShownText() const
 
 void TLabel::AdjustBounds()
 {
-    if (!AutoSizing)
+    if (!m_autoSizing)
         return;
     const QFontMetrics Metrics = fontMetrics();
     // An empty label keeps the size of one blank, so it still has a line's
     // height and can be found on the window.
-    const QStringList Shown = SplitLines(CaptionText.isEmpty() ? QStringLiteral(" ") : CaptionText);
+    const QStringList Shown = SplitLines(m_caption.isEmpty() ? QStringLiteral(" ") : m_caption);
     int Widest = 0;
     for (const QString &Line : Shown)
         Widest = std::max(Widest, Metrics.horizontalAdvance(WithoutMnemonicMarks(Line)));
@@ -130,7 +130,7 @@ void TLabel::paintEvent(QPaintEvent *)
     int Top = 0;
     // The lines are drawn with their mnemonic marks, which the painter turns
     // into underlines.
-    for (const QString &Line : SplitLines(CaptionText)) {
+    for (const QString &Line : SplitLines(m_caption)) {
         Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
         Top += Height;
     }

@@ -16,12 +16,12 @@ class TLabel : public QWidget {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QString Caption() const { return CaptionText; }
+    QString Caption() const { return m_caption; }
     void SetCaption(const QString &Text);
     // Text in code page 1254, as the program holds it.
     void SetCaption(const std::string &Text);
 
-    bool AutoSize() const { return AutoSizing; }
+    bool AutoSize() const { return m_autoSizing; }
     void SetAutoSize(bool Value);
 
     QColor FontColor() const;
@@ -42,6 +42,6 @@ protected:
 private:
     void AdjustBounds();
 
-    QString CaptionText;
-    bool AutoSizing = true;
+    QString m_caption;
+    bool m_autoSizing = true;
 };

@@ -93,7 +93,7 @@ private slots:
 private:
     QAccessibleInterface *Interface(const QString &ControlName) const;
 
-    std::unique_ptr<TF1> Form;
+    std::unique_ptr<TF1> m_form;
 };
 
 void TAccessibilityTest::initTestCase()
@@ -104,20 +104,20 @@ void TAccessibilityTest::initTestCase()
 void TAccessibilityTest::init()
 {
     TLocalClock::Source = [] { return Today; };
-    Form = std::make_unique<TF1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    m_form = std::make_unique<TF1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void TAccessibilityTest::cleanup()
 {
-    Form.reset();
+    m_form.reset();
     TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 QAccessibleInterface *TAccessibilityTest::Interface(const QString &ControlName) const
 {
-    auto *Control = Form->findChild<QWidget *>(ControlName);
+    auto *Control = m_form->findChild<QWidget *>(ControlName);
     return Control ? QAccessible::queryAccessibleInterface(Control) : nullptr;
 }
 
@@ -155,7 +155,7 @@ void TAccessibilityTest::controlsAreNamed()
     QCOMPARE(Accessible->text(QAccessible::Name), Name);
     QCOMPARE(Accessible->text(QAccessible::Description), Description);
     // Reached from the window, as a screen reader walks it.
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Form.get());
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
     QVERIFY(Window->indexOfChild(Accessible) >= 0);
     QCOMPARE(Accessible->parent(), Window);
     QVERIFY(!Accessible->state().invisible);
@@ -189,7 +189,7 @@ void TAccessibilityTest::labelsReadTheirResults()
     QCOMPARE(Text->characterCount(), 0);
     QCOMPARE(Accessible->text(QAccessible::Name), Name);
 
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
 
     // The same interface now reads the result, whole and in parts.
     QCOMPARE(Accessible->text(QAccessible::Value), Shown);
@@ -203,11 +203,11 @@ void TAccessibilityTest::labelsReadTheirResults()
 
 void TAccessibilityTest::guidanceCharactersAreWhereTheyArePainted()
 {
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     QAccessibleInterface *Accessible = Interface(QStringLiteral("Label2"));
     QVERIFY(Accessible && Accessible->textInterface());
     QAccessibleTextInterface *Text = Accessible->textInterface();
-    const TLabel *Label = Form->Label2;
+    const TLabel *Label = m_form->Label2;
     const int LineHeight = Label->LineHeight();
     const QPoint LabelOrigin = Label->mapToGlobal(QPoint(0, 0));
 
@@ -239,7 +239,7 @@ void TAccessibilityTest::guidanceCharactersAreWhereTheyArePainted()
 
 void TAccessibilityTest::childrenComeInReadingOrder()
 {
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Form.get());
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
     QVERIFY(Window);
     QCOMPARE(Window->role(), QAccessible::Window);
     QCOMPARE(Window->text(QAccessible::Name), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
@@ -257,7 +257,7 @@ void TAccessibilityTest::childrenComeInReadingOrder()
 
     // Created, and painted, in the order of the window description.
     QStringList Created;
-    for (const QWidget *Control : Form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *Control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         Created.append(Control->objectName());
     QCOMPARE(Created, QStringList({"Label1", "Label2", "Label4", "Button1", "DateTimePicker1"}));
 }
@@ -300,7 +300,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     ReportedEvents = &Reported;
     const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
 
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     // In the order the command writes them; the guidance was empty, so
     // clearing it first reports nothing. The labels are named in the window
     // description, so their names stay.
@@ -310,7 +310,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // The same day again: the age lines do not change; the guidance is
     // cleared and written anew.
     Reported.clear();
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     QCOMPARE(Reported, QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText}));
 }
 
@@ -348,7 +348,7 @@ void TAccessibilityTest::captionChangeIsAnnounced()
     QFETCH(QString, After);
     QFETCH(QStringList, Reported);
 
-    TLabel Label(Form.get());
+    TLabel Label(m_form.get());
     Label.setObjectName(QStringLiteral("Label"));
     Label.setAccessibleName(AccessibleName);
     Label.SetCaption(Before);

@@ -122,7 +122,7 @@ private:
     // Label4, Label1 and Label2, top to bottom.
     QStringList AllCaptions() const;
 
-    std::unique_ptr<TF1> Form;
+    std::unique_ptr<TF1> m_form;
 };
 
 void TCalculateTest::initTestCase()
@@ -133,25 +133,25 @@ void TCalculateTest::initTestCase()
 void TCalculateTest::init()
 {
     TLocalClock::Source = [] { return Today; };
-    Form = std::make_unique<TF1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    m_form = std::make_unique<TF1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void TCalculateTest::cleanup()
 {
-    Form.reset();
+    m_form.reset();
     TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 void TCalculateTest::SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day)
 {
-    Form->DateTimePicker1->SetDate(CalendarToDate(Year, Month, Day));
+    m_form->DateTimePicker1->SetDate(CalendarToDate(Year, Month, Day));
 }
 
 void TCalculateTest::Press()
 {
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
 }
 
 void TCalculateTest::TypeKeys(const QString &Keys)
@@ -174,7 +174,7 @@ void TCalculateTest::TypeKeys(const QString &Keys)
 
 QStringList TCalculateTest::AllCaptions() const
 {
-    return {Form->Label4->Caption(), Form->Label1->Caption(), Form->Label2->Caption()};
+    return {m_form->Label4->Caption(), m_form->Label1->Caption(), m_form->Label2->Caption()};
 }
 
 void TCalculateTest::showsAgeAndGuidance_data()
@@ -224,33 +224,33 @@ void TCalculateTest::showsAgeAndGuidance()
     QFETCH(QString, Guidance);
 
     SetBirthDate(Birth.year(), Birth.month(), Birth.day());
-    const TDateTime BirthDate = Form->DateTimePicker1->Date();
+    const TDateTime BirthDate = m_form->DateTimePicker1->Date();
     Press();
 
-    QCOMPARE(Form->Label4->Caption(), YearOfAge);
-    QCOMPARE(Form->Label1->Caption(), AgeLine);
-    QCOMPARE(Form->Label2->Caption(), Guidance);
+    QCOMPARE(m_form->Label4->Caption(), YearOfAge);
+    QCOMPARE(m_form->Label1->Caption(), AgeLine);
+    QCOMPARE(m_form->Label2->Caption(), Guidance);
 
     // Each label has taken the size of its text.
-    const QFontMetrics Metrics = Form->Label1->fontMetrics();
-    QCOMPARE(Form->Label1->size(), QSize(Metrics.horizontalAdvance(AgeLine), 33));
-    QCOMPARE(Form->Label2->height(), 16 * static_cast<int>(Guidance.count(u'\r') + 1));
-    QCOMPARE(Form->Label4->height(), 43);
+    const QFontMetrics Metrics = m_form->Label1->fontMetrics();
+    QCOMPARE(m_form->Label1->size(), QSize(Metrics.horizontalAdvance(AgeLine), 33));
+    QCOMPARE(m_form->Label2->height(), 16 * static_cast<int>(Guidance.count(u'\r') + 1));
+    QCOMPARE(m_form->Label4->height(), 43);
     // The picker keeps its value.
-    QCOMPARE(Form->DateTimePicker1->Date(), BirthDate);
+    QCOMPARE(m_form->DateTimePicker1->Date(), BirthDate);
 }
 
 void TCalculateTest::laterPressClearsGuidance()
 {
     SetBirthDate(2020, 3, 10);
     Press();
-    QCOMPARE(Form->Label2->height(), 64);
+    QCOMPARE(m_form->Label2->height(), 64);
 
     SetBirthDate(2024, 6, 10);
     Press();
-    QVERIFY(Form->Label2->Caption().isEmpty());
-    QCOMPARE(Form->Label2->size(), QSize(3, 16));
-    QCOMPARE(Form->Label4->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
+    QVERIFY(m_form->Label2->Caption().isEmpty());
+    QCOMPARE(m_form->Label2->size(), QSize(3, 16));
+    QCOMPARE(m_form->Label4->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
 }
 
 void TCalculateTest::keysThatPress_data()
@@ -280,8 +280,8 @@ void TCalculateTest::keysThatPress()
 
     for (const QKeyCombination Key : Keys)
         QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
-    QCOMPARE(!Form->Label1->Caption().isEmpty(), Pressed);
-    QCOMPARE(!Form->Label4->Caption().isEmpty(), Pressed);
+    QCOMPARE(!m_form->Label1->Caption().isEmpty(), Pressed);
+    QCOMPARE(!m_form->Label4->Caption().isEmpty(), Pressed);
 }
 
 void TCalculateTest::failingAgeShowsErrorBox_data()
@@ -299,7 +299,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     if (EarlierResult) {
         SetBirthDate(2020, 3, 10);
         Press();
-        QVERIFY(!Form->Label2->Caption().isEmpty());
+        QVERIFY(!m_form->Label2->Caption().isEmpty());
     }
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
@@ -325,7 +325,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     TLocalClock::Source = [] { return Today; };
     SetBirthDate(2024, 6, 10);
     Press();
-    QCOMPARE(Form->Label4->Caption(), u"2 YAŞINDASINIZ.."_qs);
+    QCOMPARE(m_form->Label4->Caption(), u"2 YAŞINDASINIZ.."_qs);
 }
 
 void TCalculateTest::refusedBirthDateShowsDateMessage_data()
@@ -347,12 +347,12 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
 {
     QFETCH(QString, Typed);
 
-    Form->DateTimePicker1->setLocale(QLocale(QStringLiteral("tr_TR")));
+    m_form->DateTimePicker1->setLocale(QLocale(QStringLiteral("tr_TR")));
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!Form->Label2->Caption().isEmpty());
+    QVERIFY(!m_form->Label2->Caption().isEmpty());
 
-    Form->Button1->setFocus();
+    m_form->Button1->setFocus();
     TypeKeys(Typed);
     TSeenBox Seen;
     WhenModalBoxOpens(Seen, PressOk);
@@ -366,9 +366,9 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
 
     // Today itself is a birth date.
-    Form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
+    m_form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
     Press();
-    QCOMPARE(Form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_qs);
+    QCOMPARE(m_form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_qs);
 }
 
 void TCalculateTest::failingClockShowsDateMessage_data()
@@ -393,7 +393,7 @@ void TCalculateTest::failingClockShowsDateMessage()
 
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!Form->Label1->Caption().isEmpty());
+    QVERIFY(!m_form->Label1->Caption().isEmpty());
 
     // A birth date that would give other texts, had anything been computed.
     SetBirthDate(2010, 1, 1);

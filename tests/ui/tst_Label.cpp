@@ -47,7 +47,7 @@ private slots:
     void clippedAtWindowEdge();
 
 private:
-    std::unique_ptr<TF1> Form;
+    std::unique_ptr<TF1> m_form;
 };
 
 void TLabelTest::initTestCase()
@@ -57,14 +57,14 @@ void TLabelTest::initTestCase()
 
 void TLabelTest::init()
 {
-    Form = std::make_unique<TF1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    m_form = std::make_unique<TF1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void TLabelTest::cleanup()
 {
-    Form.reset();
+    m_form.reset();
 }
 
 void TLabelTest::takesSizeOfText_data()
@@ -87,7 +87,7 @@ void TLabelTest::takesSizeOfText()
     QFETCH(QString, Caption);
     QFETCH(QStringList, ShownLines);
 
-    TLabel *Label = Form->Label2;
+    TLabel *Label = m_form->Label2;
     const QPoint Corner = Label->pos();
     Label->SetCaption(QStringLiteral("something else"));
     Label->SetCaption(Caption);
@@ -101,7 +101,7 @@ void TLabelTest::takesSizeOfText()
 
 void TLabelTest::sameCaptionChangesNothing()
 {
-    TLabel *Label = Form->Label1;
+    TLabel *Label = m_form->Label1;
     Label->SetCaption(QStringLiteral("Hesapla"));
     Label->resize(100, 50);
     Label->SetCaption(QStringLiteral("Hesapla"));
@@ -112,17 +112,17 @@ void TLabelTest::sameCaptionChangesNothing()
 
 void TLabelTest::readsCodePage1254()
 {
-    Form->Label1->SetCaption(std::string("\xDD\xFD\xDE\xFE\xD0\xF0\xC7\xE7\xD6\xF6\xDC\xFC"));
-    QCOMPARE(Form->Label1->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
+    m_form->Label1->SetCaption(std::string("\xDD\xFD\xDE\xFE\xD0\xF0\xC7\xE7\xD6\xF6\xDC\xFC"));
+    QCOMPARE(m_form->Label1->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
 }
 
 void TLabelTest::paintsTextOnGrayAndShrinks()
 {
-    TLabel *Label = Form->Label4;
+    TLabel *Label = m_form->Label4;
     Label->SetCaption(QStringLiteral("WWWW"));
     const QRect Covered = Label->geometry();
     QTest::qWait(0);
-    const QImage WithText = WindowArea(*Form, Covered);
+    const QImage WithText = WindowArea(*m_form, Covered);
     QCOMPARE(WithText.pixelColor(0, 0), Gray);
     QVERIFY(!AllPixelsAre(WithText, Gray));
     bool TextInFontColour = false;
@@ -135,12 +135,12 @@ void TLabelTest::paintsTextOnGrayAndShrinks()
     // where the text was.
     Label->SetCaption(QString());
     QCOMPARE(Label->size(), QSize(9, 43));
-    QVERIFY(AllPixelsAre(WindowArea(*Form, Covered), Gray));
+    QVERIFY(AllPixelsAre(WindowArea(*m_form, Covered), Gray));
 }
 
 void TLabelTest::underlinesMnemonic()
 {
-    TLabel *Label = Form->Label4;
+    TLabel *Label = m_form->Label4;
     Label->SetCaption(QStringLiteral("x"));
     const QImage Plain = Label->grab().toImage();
     Label->SetCaption(QStringLiteral("&x"));
@@ -151,12 +151,12 @@ void TLabelTest::underlinesMnemonic()
 
 void TLabelTest::clippedAtWindowEdge()
 {
-    TLabel *Label = Form->Label1;
+    TLabel *Label = m_form->Label1;
     Label->SetCaption(QString(60, u'W'));
-    const int Room = Form->width() - Label->x();
+    const int Room = m_form->width() - Label->x();
     QVERIFY(Label->width() > Room);
     QCOMPARE(Label->height(), 33);
-    QCOMPARE(Form->size(), QSize(483, 215));
+    QCOMPARE(m_form->size(), QSize(483, 215));
     QCOMPARE(Label->visibleRegion().boundingRect(), QRect(0, 0, Room, 33));
 }
 

@@ -60,7 +60,7 @@ private slots:
     void faultyDescriptionIsRejected();
 
 private:
-    std::unique_ptr<TF1> Form;
+    std::unique_ptr<TF1> m_form;
 };
 
 void TMainWindowTest::initTestCase()
@@ -70,37 +70,37 @@ void TMainWindowTest::initTestCase()
 
 void TMainWindowTest::init()
 {
-    Form = std::make_unique<TF1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    m_form = std::make_unique<TF1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void TMainWindowTest::cleanup()
 {
-    Form.reset();
+    m_form.reset();
 }
 
 void TMainWindowTest::windowAsDescribed()
 {
-    QCOMPARE(Form->windowTitle(), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
-    QCOMPARE(Form->frameGeometry().topLeft(), QPoint(310, 344));
-    QCOMPARE(Form->size(), QSize(483, 215));
+    QCOMPARE(m_form->windowTitle(), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
+    QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(310, 344));
+    QCOMPARE(m_form->size(), QSize(483, 215));
 
     // A dialog frame: no resizing, no minimise or maximise button.
-    QCOMPARE(Form->minimumSize(), QSize(483, 215));
-    QCOMPARE(Form->maximumSize(), QSize(483, 215));
-    const Qt::WindowFlags Flags = Form->windowFlags();
+    QCOMPARE(m_form->minimumSize(), QSize(483, 215));
+    QCOMPARE(m_form->maximumSize(), QSize(483, 215));
+    const Qt::WindowFlags Flags = m_form->windowFlags();
     QVERIFY(Flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!Flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!Flags.testFlag(Qt::WindowMaximizeButtonHint));
 
     // The background, where no control lies.
-    QCOMPARE(Form->grab().toImage().pixelColor(240, 200), Gray);
+    QCOMPARE(m_form->grab().toImage().pixelColor(240, 200), Gray);
 
     // The reference font measures as the layout expects, so nothing was
     // scaled.
-    QCOMPARE(Form->font().pixelSize(), 11);
-    QCOMPARE(Form->MeasuredTextHeight(), 13);
+    QCOMPARE(m_form->font().pixelSize(), 11);
+    QCOMPARE(m_form->MeasuredTextHeight(), 13);
 }
 
 void TMainWindowTest::controlsAsDescribed_data()
@@ -125,9 +125,9 @@ void TMainWindowTest::controlsAsDescribed()
     QFETCH(int, PixelSize);
     QFETCH(QColor, FontColor);
 
-    const QWidget *Control = Form->findChild<QWidget *>(Name);
+    const QWidget *Control = m_form->findChild<QWidget *>(Name);
     QVERIFY(Control);
-    QCOMPARE(Form->property(Name.toLatin1().constData()).value<QObject *>(), Control);
+    QCOMPARE(m_form->property(Name.toLatin1().constData()).value<QObject *>(), Control);
     QCOMPARE(Control->geometry(), Bounds);
     QCOMPARE(Control->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(Control->font().pixelSize(), PixelSize);
@@ -143,7 +143,7 @@ void TMainWindowTest::controlsAsDescribed()
 
 void TMainWindowTest::pickerHoldsStoredValue()
 {
-    TDateTimePicker *Picker = Form->DateTimePicker1;
+    TDateTimePicker *Picker = m_form->DateTimePicker1;
     QCOMPARE(Picker->property("Color").value<QColor>(), Yellow);
     // Bit for bit the double nearest to the stored decimal, whatever the
     // time the picker was created at.
@@ -153,10 +153,10 @@ void TMainWindowTest::pickerHoldsStoredValue()
 
 void TMainWindowTest::focusStartsOnButton()
 {
-    QCOMPARE(QApplication::focusWidget(), Form->Button1);
-    QVERIFY(Form->Button1->isDefault());
+    QCOMPARE(QApplication::focusWidget(), m_form->Button1);
+    QVERIFY(m_form->Button1->isDefault());
     // The button's caption keeps the system's button colours.
-    QVERIFY(Form->Button1->palette().color(QPalette::ButtonText) != Yellow);
+    QVERIFY(m_form->Button1->palette().color(QPalette::ButtonText) != Yellow);
 }
 
 void TMainWindowTest::keysMoveFocus_data()
@@ -186,10 +186,10 @@ void TMainWindowTest::keysMoveFocus()
     for (const QKeyCombination Key : Keys)
         QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
 
-    QVERIFY(Form->isVisible());
+    QVERIFY(m_form->isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), Focused);
     // Only the focused button is the active one.
-    QCOMPARE(Form->Button1->isDefault(), Focused == u"Button1");
+    QCOMPARE(m_form->Button1->isDefault(), Focused == u"Button1");
 }
 
 void TMainWindowTest::layoutScalesWithFontHeight()
@@ -237,18 +237,18 @@ void TMainWindowTest::windowAtScreenResolution()
         // points, which become 21 points: 35 pixels.
         {120, 14, 16, QSize(594, 265), QRect(394, 20, 188, 42), 35, QPoint(20, 128)},
     };
-    const int PixelsPerInch = qRound(Form->screen()->logicalDotsPerInchY());
+    const int PixelsPerInch = qRound(m_form->screen()->logicalDotsPerInchY());
     const auto Expected = std::find_if(std::begin(Screens), std::end(Screens),
         [&](const TExpected &Screen) { return Screen.PixelsPerInch == PixelsPerInch; });
     if (Expected == std::end(Screens))
         QFAIL(qPrintable(QStringLiteral("no layout known for %1 pixels per inch").arg(PixelsPerInch)));
 
-    QCOMPARE(Form->font().pixelSize(), Expected->ReferencePixels);
-    QCOMPARE(Form->MeasuredTextHeight(), Expected->TextHeight);
-    QCOMPARE(Form->size(), Expected->Client);
-    QCOMPARE(Form->Button1->geometry(), Expected->Button);
-    QCOMPARE(Form->Label1->font().pixelSize(), Expected->Label1Pixels);
-    QCOMPARE(Form->Label1->pos(), Expected->Label1At);
+    QCOMPARE(m_form->font().pixelSize(), Expected->ReferencePixels);
+    QCOMPARE(m_form->MeasuredTextHeight(), Expected->TextHeight);
+    QCOMPARE(m_form->size(), Expected->Client);
+    QCOMPARE(m_form->Button1->geometry(), Expected->Button);
+    QCOMPARE(m_form->Label1->font().pixelSize(), Expected->Label1Pixels);
+    QCOMPARE(m_form->Label1->pos(), Expected->Label1At);
 }
 
 void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
@@ -259,14 +259,14 @@ void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
     if (!DesktopSans.isEmpty())
         QCOMPARE(QFontInfo(QFont(QStringLiteral("sans-serif"))).family(), DesktopSans);
 
-    QCOMPARE(QFontInfo(Form->font()).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(QFontInfo(Form->Label1->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(Form->MeasuredTextHeight(), 13);
-    QCOMPARE(Form->size(), QSize(483, 215));
-    QCOMPARE(Form->DateTimePicker1->height(), 34);
-    QCOMPARE(Form->Label1->LineHeight(), 33);
-    QCOMPARE(Form->Label2->LineHeight(), 16);
-    QCOMPARE(Form->Label4->LineHeight(), 43);
+    QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(m_form->Label1->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(m_form->MeasuredTextHeight(), 13);
+    QCOMPARE(m_form->size(), QSize(483, 215));
+    QCOMPARE(m_form->DateTimePicker1->height(), 34);
+    QCOMPARE(m_form->Label1->LineHeight(), 33);
+    QCOMPARE(m_form->Label2->LineHeight(), 16);
+    QCOMPARE(m_form->Label4->LineHeight(), 43);
 }
 
 void TMainWindowTest::faultyDescriptionIsRejected_data()

@@ -106,28 +106,28 @@ private:
     void ClickDayInCalendar(int Day);
     TLabelTexts Labels() const;
 
-    std::mt19937 Random;
-    std::unique_ptr<TF1> Form;
-    TCalendarDate Today {2025, 6, 10};
+    std::mt19937 m_random;
+    std::unique_ptr<TF1> m_form;
+    TCalendarDate m_today {2025, 6, 10};
 };
 
 void TSoakTest::initTestCase()
 {
     const int Seed = EnvironmentNumber("SOAK_SEED", 20261216);
     qInfo("seed %d", Seed);
-    Random.seed(static_cast<std::mt19937::result_type>(Seed));
+    m_random.seed(static_cast<std::mt19937::result_type>(Seed));
     TestLogHandler = qInstallMessageHandler(QuietOffscreenNotes);
     Application->Initialize();
-    TLocalClock::Source = [this] { return Today; };
-    Form = std::make_unique<TF1>();
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    TLocalClock::Source = [this] { return m_today; };
+    m_form = std::make_unique<TF1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
 void TSoakTest::cleanupTestCase()
 {
     qInstallMessageHandler(TestLogHandler);
-    Form.reset();
+    m_form.reset();
     TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
@@ -136,19 +136,19 @@ TCalendarDate TSoakTest::RandomToday()
     // Mostly todays of people alive now, sometimes any day the clock could
     // give, the last encodable one included.
     std::uniform_int_distribution<int> Kind(0, 9);
-    const int Chosen = Kind(Random);
+    const int Chosen = Kind(m_random);
     if (Chosen == 0)
         return {9999, 12, 31};
     const double First = Chosen <= 2 ? CalendarToDate(1, 1, 1) : CalendarToDate(1950, 1, 1);
     const double Last = Chosen <= 2 ? CalendarToDate(9999, 12, 31) : CalendarToDate(2100, 12, 31);
     std::uniform_int_distribution<int> Day(static_cast<int>(First), static_cast<int>(Last));
-    const TCalendarDate Date = DateToCalendar(Day(Random));
+    const TCalendarDate Date = DateToCalendar(Day(m_random));
     return {Date.Year, Date.Month, Date.Day};
 }
 
 void TSoakTest::MoveToSection(TDateFormat::TSectionKind Kind)
 {
-    TDateTimePicker *Picker = Form->DateTimePicker1;
+    TDateTimePicker *Picker = m_form->DateTimePicker1;
     QTest::keyClick(Picker, Qt::Key_Home);
     for (int Move = 0; Move < Picker->Format().IndexOf(Kind); ++Move)
         QTest::keyClick(Picker, Qt::Key_Right);
@@ -166,26 +166,26 @@ void TSoakTest::TypeBirthDate()
     std::uniform_int_distribution<int> FourDigitYear(1000, 9999);
     // On the last day of the calendar, a birth in its last year now and then:
     // the one age that cannot be computed, which the error box reports.
-    const bool LastYear = Today.Year == MaxEncodableYear && AnyYear(Random);
-    const int Year = LastYear ? MaxEncodableYear : AnyYear(Random) ? FourDigitYear(Random) : RecentYear(Random);
-    const int Typed[] = {Day(Random), Month(Random), Year};
+    const bool LastYear = m_today.Year == MaxEncodableYear && AnyYear(m_random);
+    const int Year = LastYear ? MaxEncodableYear : AnyYear(m_random) ? FourDigitYear(m_random) : RecentYear(m_random);
+    const int Typed[] = {Day(m_random), Month(m_random), Year};
 
-    QTest::keyClick(Form->Button1, Qt::Key_Tab);
-    QVERIFY(Form->DateTimePicker1->hasFocus());
+    QTest::keyClick(m_form->Button1, Qt::Key_Tab);
+    QVERIFY(m_form->DateTimePicker1->hasFocus());
     const TDateFormat::TSectionKind Sections[] = {TDateFormat::Day, TDateFormat::Month, TDateFormat::Year};
     for (int Part = 0; Part < 3; ++Part) {
         MoveToSection(Sections[Part]);
         if (QTest::currentTestFailed())
             return;
-        QTest::keyClicks(Form->DateTimePicker1, QString::number(Typed[Part]));
+        QTest::keyClicks(m_form->DateTimePicker1, QString::number(Typed[Part]));
     }
-    const TCalendarDate Shown = DateToCalendar(Form->DateTimePicker1->Date());
+    const TCalendarDate Shown = DateToCalendar(m_form->DateTimePicker1->Date());
     QCOMPARE(QDate(Shown.Year, Shown.Month, Shown.Day), QDate(Typed[2], Typed[1], Typed[0]));
 }
 
 void TSoakTest::ClickDayInCalendar(int Day)
 {
-    auto *View = Form->DateTimePicker1->CalendarWidget()->findChild<QTableView *>();
+    auto *View = m_form->DateTimePicker1->CalendarWidget()->findChild<QTableView *>();
     QVERIFY(View);
     const QAbstractItemModel *Model = View->model();
     for (int Row = 0; Row < Model->rowCount(); ++Row) {
@@ -205,15 +205,15 @@ void TSoakTest::ClickDayInCalendar(int Day)
 // and then closes it with Escape instead, which must change nothing.
 void TSoakTest::ChooseBirthDateInCalendar()
 {
-    TDateTimePicker *Picker = Form->DateTimePicker1;
+    TDateTimePicker *Picker = m_form->DateTimePicker1;
     const TDateTime Before = Picker->Date();
-    QTest::keyClick(Form->Button1, Qt::Key_Tab);
+    QTest::keyClick(m_form->Button1, Qt::Key_Tab);
     QTest::keyClick(Picker, Qt::Key_F4);
     QWidget *Popup = Picker->CalendarWidget()->window();
     QTRY_VERIFY(Popup->isVisible());
 
     std::uniform_int_distribution<int> Choice(0, 4);
-    if (Choice(Random) == 0) {
+    if (Choice(m_random) == 0) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!Popup->isVisible());
         QCOMPARE(std::bit_cast<quint64>(Picker->Date()), std::bit_cast<quint64>(Before));
@@ -221,7 +221,7 @@ void TSoakTest::ChooseBirthDateInCalendar()
     }
     // Days 15 to 24 appear once in the six weeks the calendar shows.
     std::uniform_int_distribution<int> Day(15, 24);
-    const int Chosen = Day(Random);
+    const int Chosen = Day(m_random);
     ClickDayInCalendar(Chosen);
     QTRY_VERIFY(!Popup->isVisible());
     QCOMPARE(DateToCalendar(Picker->Date()).Day, Chosen);
@@ -229,7 +229,7 @@ void TSoakTest::ChooseBirthDateInCalendar()
 
 TLabelTexts TSoakTest::Labels() const
 {
-    return {Form->Label1->Caption(), Form->Label4->Caption(), Form->Label2->Caption()};
+    return {m_form->Label1->Caption(), m_form->Label4->Caption(), m_form->Label2->Caption()};
 }
 
 void TSoakTest::manyPressesShowTheLibrarysTexts()
@@ -241,22 +241,22 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
     int ErrorBoxes = 0;
 
     for (int Done = 0; Done < Presses; ++Done) {
-        Today = RandomToday();
+        m_today = RandomToday();
         // The offscreen platform has no window manager to give the
         // activation back when the calendar's popup closes; do its part.
-        if (!Form->isActiveWindow()) {
-            Form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        if (!m_form->isActiveWindow()) {
+            m_form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         }
-        if (TypeIntoField(Random))
+        if (TypeIntoField(m_random))
             TypeBirthDate();
         else
             ChooseBirthDateInCalendar();
         if (QTest::currentTestFailed())
             return;
 
-        const TDateTime Birth = Form->DateTimePicker1->Date();
-        const TDateTime Reference = ReferenceDateFor(Today);
+        const TDateTime Birth = m_form->DateTimePicker1->Date();
+        const TDateTime Reference = ReferenceDateFor(m_today);
         // A birth date after today is refused before anything is computed.
         const bool Refused = std::trunc(Birth) >= Reference;
         std::optional<TAgeBreakdown> Age;
@@ -267,14 +267,14 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
         }
         if (!Age)
             Answerer.Arm();
-        QTest::mouseClick(Form->Button1, Qt::LeftButton);
+        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
 
         const QString Where = QStringLiteral("press %1: birth %2, today %3-%4-%5")
                                   .arg(Done)
                                   .arg(Birth, 0, 'g', 17)
-                                  .arg(Today.Year)
-                                  .arg(Today.Month)
-                                  .arg(Today.Day);
+                                  .arg(m_today.Year)
+                                  .arg(m_today.Month)
+                                  .arg(m_today.Day);
         if (Age) {
             const TLabelTexts Expected {TextFromCodePage1254(FormatAgeText(*Age)),
                 TextFromCodePage1254(FormatYearOfAgeText(Age->Years)),
@@ -286,7 +286,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             QVERIFY2(Answerer.SeenText == Said, qPrintable(Where + QStringLiteral(": ") + Answerer.SeenText));
             QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
             // Answered, the box hands the activation back to the window.
-            QTRY_VERIFY2(Form->isActiveWindow(), qPrintable(Where));
+            QTRY_VERIFY2(m_form->isActiveWindow(), qPrintable(Where));
         }
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where));
     }
