@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
     QWidget Window;

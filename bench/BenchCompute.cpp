@@ -41,7 +41,7 @@ private:
     uint64_t State = 20250610;
 };
 
-TCalendarDate RandomDay(TRandom& Random, uint16_t FirstYear, uint16_t LastYear)
+TCalendarDate RandomDay(TRandom &Random, uint16_t FirstYear, uint16_t LastYear)
 {
     const auto Year = static_cast<uint16_t>(FirstYear + Random.Below(LastYear - FirstYear + 1u));
     const auto Month = static_cast<uint16_t>(1 + Random.Below(12));
@@ -75,17 +75,16 @@ std::vector<TCase> MakeCases()
     return Cases;
 }
 
-const std::vector<TCase>& Cases()
+const std::vector<TCase> &Cases()
 {
     static const std::vector<TCase> Table = MakeCases();
     return Table;
 }
 
 // Runs Body once per iteration on the next case of the table.
-template <typename TBody>
-void ForEachCase(benchmark::State& State, TBody&& Body)
+template <typename TBody> void ForEachCase(benchmark::State &State, TBody &&Body)
 {
-    const std::vector<TCase>& Table = Cases();
+    const std::vector<TCase> &Table = Cases();
     const size_t Mask = Table.size() - 1;
     size_t Next = 0;
     for (auto _ : State) {
@@ -94,24 +93,24 @@ void ForEachCase(benchmark::State& State, TBody&& Body)
     }
 }
 
-void Floor(const TCase& Case)
+void Floor(const TCase &Case)
 {
     benchmark::DoNotOptimize(CalendarToDate(Case.Today.Year, Case.Today.Month, Case.Today.Day));
     benchmark::DoNotOptimize(CalendarToDate(Case.Birth.Year, Case.Birth.Month, Case.Birth.Day));
     benchmark::DoNotOptimize(DateToCalendar(Case.BirthDate));
 }
 
-void Age(const TCase& Case)
+void Age(const TCase &Case)
 {
     benchmark::DoNotOptimize(CalculateAge(Case.BirthDate, Case.ReferenceDate));
 }
 
-void BM_Floor(benchmark::State& State)
+void BM_Floor(benchmark::State &State)
 {
     ForEachCase(State, Floor);
 }
 
-void BM_CalculateAge(benchmark::State& State)
+void BM_CalculateAge(benchmark::State &State)
 {
     ForEachCase(State, Age);
 }
@@ -128,17 +127,17 @@ double ThreadNanoseconds()
 // in blocks of some 30 us each. On a machine that others share, a build next
 // door slows whole repetitions of a benchmark, so two benchmarks measured
 // apart can see different machines; blocks this short see the same one.
-void BM_CalculateAgeOverFloor(benchmark::State& State)
+void BM_CalculateAgeOverFloor(benchmark::State &State)
 {
-    const std::vector<TCase>& Table = Cases();
+    const std::vector<TCase> &Table = Cases();
     double FloorTime = 0;
     double AgeTime = 0;
     for (auto _ : State) {
         const double Start = ThreadNanoseconds();
-        for (const TCase& Case : Table)
+        for (const TCase &Case : Table)
             Floor(Case);
         const double Middle = ThreadNanoseconds();
-        for (const TCase& Case : Table)
+        for (const TCase &Case : Table)
             Age(Case);
         const double End = ThreadNanoseconds();
         FloorTime += Middle - Start;
@@ -147,27 +146,25 @@ void BM_CalculateAgeOverFloor(benchmark::State& State)
     State.counters["Ratio"] = AgeTime / FloorTime;
 }
 
-void BM_FormatAgeText(benchmark::State& State)
+void BM_FormatAgeText(benchmark::State &State)
 {
-    ForEachCase(State, [](const TCase& Case) { benchmark::DoNotOptimize(FormatAgeText(Case.Age)); });
+    ForEachCase(State, [](const TCase &Case) { benchmark::DoNotOptimize(FormatAgeText(Case.Age)); });
 }
 
-void BM_FormatYearOfAgeText(benchmark::State& State)
+void BM_FormatYearOfAgeText(benchmark::State &State)
 {
-    ForEachCase(State, [](const TCase& Case) { benchmark::DoNotOptimize(FormatYearOfAgeText(Case.Age.Years)); });
+    ForEachCase(State, [](const TCase &Case) { benchmark::DoNotOptimize(FormatYearOfAgeText(Case.Age.Years)); });
 }
 
-void BM_FormatGuidanceText(benchmark::State& State)
+void BM_FormatGuidanceText(benchmark::State &State)
 {
-    ForEachCase(State, [](const TCase& Case) {
-        benchmark::DoNotOptimize(FormatGuidanceText(Case.Age.TotalMonths));
-    });
+    ForEachCase(State, [](const TCase &Case) { benchmark::DoNotOptimize(FormatGuidanceText(Case.Age.TotalMonths)); });
 }
 
 // Everything one press computes after the picker and the clock are read.
-void BM_WholePress(benchmark::State& State)
+void BM_WholePress(benchmark::State &State)
 {
-    ForEachCase(State, [](const TCase& Case) {
+    ForEachCase(State, [](const TCase &Case) {
         const TDateTime ReferenceDate = ReferenceDateFor(Case.Today);
         const TAgeBreakdown Age = CalculateAge(Case.BirthDate, ReferenceDate);
         benchmark::DoNotOptimize(FormatAgeText(Age));

@@ -27,17 +27,17 @@ QFont TimesBoldItalic(int PixelSize)
     return Font;
 }
 
-void SetColor(QWidget* Widget, QPalette::ColorRole Role, const QColor& Color)
+void SetColor(QWidget *Widget, QPalette::ColorRole Role, const QColor &Color)
 {
     QPalette Palette = Widget->palette();
     Palette.setColor(Role, Color);
     Widget->setPalette(Palette);
 }
 
-QLabel* AddLabel(QWidget* Window, const QRect& Geometry, int FontPixels, const QColor& Color,
-    const QString& Name, const QString& Description)
+QLabel *AddLabel(QWidget *Window, const QRect &Geometry, int FontPixels, const QColor &Color, const QString &Name,
+    const QString &Description)
 {
-    auto* Label = new QLabel(Window);
+    auto *Label = new QLabel(Window);
     Label->setGeometry(Geometry);
     Label->setFont(TimesBoldItalic(FontPixels));
     SetColor(Label, QPalette::WindowText, Color);
@@ -66,7 +66,7 @@ QIcon WindowIcon()
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QApplication Application(argc, argv);
 
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     AddLabel(&Window, QRect(24, 56, 9, 43), 37, Navy, QStringLiteral("Bulunduğunuz yaş"),
         QStringLiteral("Kaçıncı yaşınızın içinde olduğunuz"));
 
-    auto* Button = new QPushButton(QStringLiteral("Hesapla"), &Window);
+    auto *Button = new QPushButton(QStringLiteral("Hesapla"), &Window);
     Button->setGeometry(320, 16, 153, 34);
     Button->setFont(TimesBoldItalic(19));
     Button->setAutoDefault(false);
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
 
     // The user's short date format with four-digit years, over every year
     // from 1 to 9999; the calendar is made when it is first opened.
-    auto* Picker = new QDateEdit(&Window);
+    auto *Picker = new QDateEdit(&Window);
     Picker->setGeometry(8, 16, 305, 34);
     Picker->setFont(TimesBoldItalic(23));
     SetColor(Picker, QPalette::Base, Yellow);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view ExpectedMessage = "Invalid argument to date encode";
 
-[[noreturn]] void Fail(const char* What, const std::string& Detail = {})
+[[noreturn]] void Fail(const char *What, const std::string &Detail = {})
 {
     std::fprintf(stderr, "FINDING: %s %s\n", What, Detail.c_str());
     std::abort();
@@ -38,24 +38,23 @@ std::string Describe(double Value)
     return Text;
 }
 
-std::string Describe(const TCalendarDate& Date)
+std::string Describe(const TCalendarDate &Date)
 {
     return std::to_string(Date.Year) + "-" + std::to_string(Date.Month) + "-" + std::to_string(Date.Day);
 }
 
 // Runs Operation; an EConvertError with its one message is an accepted
 // outcome and makes this return false, any other exception is a finding.
-template <typename TOperation>
-bool SucceedsOrConvertError(const char* Name, TOperation&& Operation)
+template <typename TOperation> bool SucceedsOrConvertError(const char *Name, TOperation &&Operation)
 {
     try {
         Operation();
         return true;
-    } catch (const EConvertError& Error) {
+    } catch (const EConvertError &Error) {
         if (Error.what() != ExpectedMessage)
             Fail("EConvertError with another message:", Error.what());
         return false;
-    } catch (const std::exception& Error) {
+    } catch (const std::exception &Error) {
         Fail(Name, std::string("threw something other than EConvertError: ") + Error.what());
     } catch (...) {
         Fail(Name, "threw a non-standard exception");
@@ -64,7 +63,7 @@ bool SucceedsOrConvertError(const char* Name, TOperation&& Operation)
 
 // The texts go into labels that start a new line at each lone carriage return:
 // a line feed would show as a stray glyph, a trailing return as an empty line.
-void CheckText(const char* Name, const std::string& Text)
+void CheckText(const char *Name, const std::string &Text)
 {
     if (Text.find('\n') != std::string::npos)
         Fail(Name, "contains a line feed");
@@ -72,12 +71,11 @@ void CheckText(const char* Name, const std::string& Text)
         Fail(Name, "ends with a carriage return");
 }
 
-template <typename TOperation>
-std::string TextOf(const char* Name, TOperation&& Operation)
+template <typename TOperation> std::string TextOf(const char *Name, TOperation &&Operation)
 {
     try {
         return Operation();
-    } catch (const std::exception& Error) {
+    } catch (const std::exception &Error) {
         Fail(Name, std::string("refused its input: ") + Error.what());
     } catch (...) {
         Fail(Name, "threw a non-standard exception");
@@ -86,7 +84,7 @@ std::string TextOf(const char* Name, TOperation&& Operation)
 
 class TInputReader {
 public:
-    TInputReader(const uint8_t* Data, size_t Size)
+    TInputReader(const uint8_t *Data, size_t Size)
         : Data(Data)
         , Size(Size)
     {
@@ -94,13 +92,12 @@ public:
 
     bool AtEnd() const { return Position >= Size; }
 
-    template <typename TUnsigned>
-    TUnsigned Unsigned()
+    template <typename TUnsigned> TUnsigned Unsigned()
     {
         TUnsigned Value = 0;
         for (size_t Byte = 0; Byte < sizeof(TUnsigned); ++Byte) {
             if (Position < Size)
-                Value |= static_cast<TUnsigned>(TUnsigned{Data[Position]} << (8 * Byte));
+                Value |= static_cast<TUnsigned>(TUnsigned {Data[Position]} << (8 * Byte));
             ++Position;
         }
         return Value;
@@ -178,19 +175,17 @@ private:
         return static_cast<double>(FirstEncodableDay) - Margin + Unsigned<uint32_t>() % Span;
     }
 
-    const uint8_t* Data;
+    const uint8_t *Data;
     size_t Size;
     size_t Position = 0;
     double PreviousDate = 0;
 };
 
-void CheckTexts(const TAgeBreakdown& Age)
+void CheckTexts(const TAgeBreakdown &Age)
 {
     CheckText("FormatAgeText", TextOf("FormatAgeText", [&] { return FormatAgeText(Age); }));
-    CheckText("FormatYearOfAgeText",
-        TextOf("FormatYearOfAgeText", [&] { return FormatYearOfAgeText(Age.Years); }));
-    CheckText("FormatGuidanceText",
-        TextOf("FormatGuidanceText", [&] { return FormatGuidanceText(Age.TotalMonths); }));
+    CheckText("FormatYearOfAgeText", TextOf("FormatYearOfAgeText", [&] { return FormatYearOfAgeText(Age.Years); }));
+    CheckText("FormatGuidanceText", TextOf("FormatGuidanceText", [&] { return FormatGuidanceText(Age.TotalMonths); }));
 }
 
 // CalculateAge as its six steps describe it, built from the public
@@ -207,19 +202,21 @@ TAgeBreakdown AgeBySixSteps(double BirthDate, double ReferenceDate)
     return Age;
 }
 
-void FuzzCalculateAge(TInputReader& Input)
+void FuzzCalculateAge(TInputReader &Input)
 {
     const double BirthDate = Input.Date();
     const double ReferenceDate = Input.Date();
     TAgeBreakdown Age {};
-    const bool Succeeded = SucceedsOrConvertError("CalculateAge", [&] { Age = CalculateAge(BirthDate, ReferenceDate); });
+    const bool Succeeded =
+        SucceedsOrConvertError("CalculateAge", [&] { Age = CalculateAge(BirthDate, ReferenceDate); });
     if (Succeeded) {
         if (Age.Years < 0 || Age.Months < 0 || Age.Days < 0 || Age.TotalMonths < 0)
             Fail("CalculateAge gave a negative field for", Describe(BirthDate) + " " + Describe(ReferenceDate));
         CheckTexts(Age);
     }
     TAgeBreakdown Steps {};
-    const bool StepsSucceeded = SucceedsOrConvertError("the six steps", [&] { Steps = AgeBySixSteps(BirthDate, ReferenceDate); });
+    const bool StepsSucceeded =
+        SucceedsOrConvertError("the six steps", [&] { Steps = AgeBySixSteps(BirthDate, ReferenceDate); });
     if (Succeeded != StepsSucceeded || (Succeeded && Age != Steps))
         Fail("CalculateAge differs from its six steps for", Describe(BirthDate) + " " + Describe(ReferenceDate));
 
@@ -233,7 +230,7 @@ void FuzzCalculateAge(TInputReader& Input)
         Fail("CalculateAge of an instant with itself is not zero:", Describe(ReferenceDate));
 }
 
-void FuzzShiftMonths(TInputReader& Input)
+void FuzzShiftMonths(TInputReader &Input)
 {
     const double Value = Input.Date();
     const int32_t N = Input.Integer();
@@ -242,7 +239,7 @@ void FuzzShiftMonths(TInputReader& Input)
         Fail("ShiftMonths gave a non-finite value for", Describe(Value) + " by " + std::to_string(N));
 }
 
-void FuzzDateToCalendar(TInputReader& Input)
+void FuzzDateToCalendar(TInputReader &Input)
 {
     const double Value = Input.Date();
     const double Day = std::trunc(Value);
@@ -260,17 +257,18 @@ void FuzzDateToCalendar(TInputReader& Input)
         Fail("CalendarToDate does not give back the day of", Describe(Value));
 }
 
-void FuzzCalendarToDate(TInputReader& Input)
+void FuzzCalendarToDate(TInputReader &Input)
 {
     const TCalendarDate Fields = Input.CalendarFields();
     const uint16_t Year = Fields.Year;
     const uint16_t Month = Fields.Month;
     const uint16_t Day = Fields.Day;
-    const bool Valid = Year >= MinEncodableYear && Year <= MaxEncodableYear && Month >= 1 && Month <= 12
-        && Day >= 1 && Day <= DaysInMonth(Year, Month);
+    const bool Valid = Year >= MinEncodableYear && Year <= MaxEncodableYear && Month >= 1 && Month <= 12 && Day >= 1
+        && Day <= DaysInMonth(Year, Month);
 
     double Encoded = 0;
-    const bool Succeeded = SucceedsOrConvertError("CalendarToDate", [&] { Encoded = CalendarToDate(Year, Month, Day); });
+    const bool Succeeded =
+        SucceedsOrConvertError("CalendarToDate", [&] { Encoded = CalendarToDate(Year, Month, Day); });
     if (Succeeded != Valid)
         Fail(Valid ? "CalendarToDate refused the valid date" : "CalendarToDate accepted the invalid date",
             Describe(Fields));
@@ -287,7 +285,7 @@ void FuzzCalendarToDate(TInputReader& Input)
 
 // The picker's field and calendar hold its value as a record and give it
 // back: a value the record holds must come back to the same record.
-void FuzzDateTimeRecord(TInputReader& Input)
+void FuzzDateTimeRecord(TInputReader &Input)
 {
     const double Value = Input.Date();
     TDateTimeRecord Record {};
@@ -303,15 +301,15 @@ void FuzzDateTimeRecord(TInputReader& Input)
 
 // Any bytes are either code page 1254 text, which comes back unchanged from
 // its UTF-8 form, or hold a byte the code page leaves unassigned.
-void FuzzCodePage1254(TInputReader& Input)
+void FuzzCodePage1254(TInputReader &Input)
 {
     std::string Text(Input.Unsigned<uint8_t>() % 64, '\0');
-    for (char& Byte : Text)
+    for (char &Byte : Text)
         Byte = static_cast<char>(Input.Unsigned<uint8_t>());
     std::string Utf8;
     try {
         Utf8 = CodePage1254ToUtf8(Text);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error &) {
         for (unsigned char Byte : Text)
             if (Byte == 0x81 || (Byte >= 0x8D && Byte <= 0x90) || Byte == 0x9D || Byte == 0x9E)
                 return;
@@ -320,12 +318,12 @@ void FuzzCodePage1254(TInputReader& Input)
     try {
         if (Utf8ToCodePage1254(Utf8) != Text)
             Fail("code page 1254 text does not survive its UTF-8 form");
-    } catch (const std::runtime_error& Error) {
+    } catch (const std::runtime_error &Error) {
         Fail("Utf8ToCodePage1254 refused what CodePage1254ToUtf8 gave:", Error.what());
     }
 }
 
-void FuzzTexts(TInputReader& Input)
+void FuzzTexts(TInputReader &Input)
 {
     TAgeBreakdown Age {};
     Age.Years = Input.Integer();
@@ -337,7 +335,7 @@ void FuzzTexts(TInputReader& Input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
     TInputReader Input(Data, Size);
     while (!Input.AtEnd()) {

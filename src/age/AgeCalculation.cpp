@@ -38,7 +38,7 @@ int32_t WholeDaysOfSpan(TDateTime A, TDateTime B)
     return TruncateToInt32(SpanInDays(A, B));
 }
 
-TDateTime ReferenceDateFor(const TCalendarDate& Today)
+TDateTime ReferenceDateFor(const TCalendarDate &Today)
 {
     return CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;
 }
@@ -58,8 +58,7 @@ TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate)
     const int32_t ReferenceDay = DayOf(ReferenceDate);
     const TCalendarDate FirstDate = ShiftYears(CalendarOfDayNumber(ReferenceDay), -Age.Years);
     const int32_t FirstDay = DayNumberOf(FirstDate);
-    const TDateTime FirstAnchor =
-        WithTimeOfDay(FirstDay, std::fabs(ReferenceDate - ReferenceDay));
+    const TDateTime FirstAnchor = WithTimeOfDay(FirstDay, std::fabs(ReferenceDate - ReferenceDay));
     Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
 
     // A reference date with a time of day close to 1 can give a first anchor
@@ -67,11 +66,9 @@ TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate)
     // counts away from zero); the second shift starts from the day the anchor
     // lies on, as ShiftMonths of the anchor would.
     const auto FirstAnchorDay = static_cast<int32_t>(FirstAnchor);
-    const TCalendarDate FirstAnchorDate =
-        FirstAnchorDay == FirstDay ? FirstDate : DateToCalendar(FirstAnchor);
+    const TCalendarDate FirstAnchorDate = FirstAnchorDay == FirstDay ? FirstDate : DateToCalendar(FirstAnchor);
     const TCalendarDate SecondDate = ShiftMonths(FirstAnchorDate, -Age.Months);
-    const TDateTime SecondAnchor =
-        WithTimeOfDay(DayNumberOf(SecondDate), std::fabs(FirstAnchor - FirstAnchorDay));
+    const TDateTime SecondAnchor = WithTimeOfDay(DayNumberOf(SecondDate), std::fabs(FirstAnchor - FirstAnchorDay));
     Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
     return Age;
 }

@@ -69,7 +69,7 @@ struct TAgeBreakdown {
     int32_t Days;
     int32_t TotalMonths;
 
-    friend bool operator==(const TAgeBreakdown&, const TAgeBreakdown&) = default;
+    friend bool operator==(const TAgeBreakdown &, const TAgeBreakdown &) = default;
 };
 
 inline constexpr double AverageDaysPerYear = 365.25;
@@ -93,7 +93,7 @@ int32_t WholeDaysOfSpan(TDateTime A, TDateTime B);
 //
 //   ReferenceDateFor({2025, 6, 10});   // 45819.0
 //   ReferenceDateFor({9999, 12, 31});  // 2958466.0, 1 January 10000
-TDateTime ReferenceDateFor(const TCalendarDate& Today);
+TDateTime ReferenceDateFor(const TCalendarDate &Today);
 
 // The age from BirthDate to ReferenceDate in the six steps above.
 TAgeBreakdown CalculateAge(TDateTime BirthDate, TDateTime ReferenceDate);

@@ -63,7 +63,7 @@ struct TCalendarDate {
     uint16_t Month;
     uint16_t Day;
 
-    friend bool operator==(const TCalendarDate&, const TCalendarDate&) = default;
+    friend bool operator==(const TCalendarDate &, const TCalendarDate &) = default;
 };
 
 // The one failure of the date code. Its message is always "Invalid argument
@@ -102,10 +102,10 @@ constexpr uint16_t DaysInMonth(uint32_t Year, uint32_t Month)
 }
 
 // A date of the years 1 to 9999 that the calendar has.
-constexpr bool IsValidDate(const TCalendarDate& Date)
+constexpr bool IsValidDate(const TCalendarDate &Date)
 {
-    return Date.Year >= MinEncodableYear && Date.Year <= MaxEncodableYear && Date.Month >= 1
-        && Date.Month <= 12 && Date.Day >= 1 && Date.Day <= DaysInMonth(Date.Year, Date.Month);
+    return Date.Year >= MinEncodableYear && Date.Year <= MaxEncodableYear && Date.Month >= 1 && Date.Month <= 12
+        && Date.Day >= 1 && Date.Day <= DaysInMonth(Date.Year, Date.Month);
 }
 
 // -----------------------------------------------------------------------------
@@ -126,13 +126,12 @@ inline constexpr auto DaysBeforeMonth = [] {
 // of the whole years before it in closed form, then the day of its year from
 // the table. (The closed form that counts from March, as the decode below
 // does, measures slower here: the table needs no shift of the year.)
-constexpr int32_t DayNumberOf(const TCalendarDate& Date)
+constexpr int32_t DayNumberOf(const TCalendarDate &Date)
 {
-    const int32_t YearsBefore = Date.Year - 1;                                    // [0, 65534]
+    const int32_t YearsBefore = Date.Year - 1; // [0, 65534]
     const int32_t DaysBeforeYear =
-        YearsBefore * 365 + YearsBefore / 4 - YearsBefore / 100 + YearsBefore / 400; // [0, 23935801]
-    const int32_t DayOfYear =
-        DaysBeforeMonth[IsLeapYear(Date.Year)][Date.Month - 1] + Date.Day;          // [1, 366]
+        YearsBefore * 365 + YearsBefore / 4 - YearsBefore / 100 + YearsBefore / 400;             // [0, 23935801]
+    const int32_t DayOfYear = DaysBeforeMonth[IsLeapYear(Date.Year)][Date.Month - 1] + Date.Day; // [1, 366]
     return DaysBeforeYear + DayOfYear - DaysFromYearOneToOrigin;
 }
 
@@ -153,15 +152,14 @@ inline constexpr int32_t DaysFromMarchOfYearZeroToOrigin = DaysFromYearOneToOrig
 constexpr TCalendarDate CalendarOfDayNumber(int32_t DayNumber)
 {
     const auto Days = static_cast<uint32_t>(DayNumber + DaysFromMarchOfYearZeroToOrigin); // [306, 23936471]
-    const uint32_t Era = Days / 146097;                                                    // [0, 163]
-    const uint32_t DayOfEra = Days - Era * 146097;                                         // [0, 146096]
-    const uint32_t YearOfEra =
-        (DayOfEra - DayOfEra / 1460 + DayOfEra / 36524 - DayOfEra / 146096) / 365;         // [0, 399]
-    const uint32_t DayOfYear = DayOfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100); // [0, 365]
-    const uint32_t MonthFromMarch = (5 * DayOfYear + 2) / 153;                             // [0, 11]
-    const uint32_t Day = DayOfYear - (153 * MonthFromMarch + 2) / 5 + 1;                   // [1, 31]
-    const uint32_t Month = MonthFromMarch < 10 ? MonthFromMarch + 3 : MonthFromMarch - 9;  // [1, 12]
-    const uint32_t Year = Era * 400 + YearOfEra + (Month <= 2);                            // [1, 65535]
+    const uint32_t Era = Days / 146097;                                                   // [0, 163]
+    const uint32_t DayOfEra = Days - Era * 146097;                                        // [0, 146096]
+    const uint32_t YearOfEra = (DayOfEra - DayOfEra / 1460 + DayOfEra / 36524 - DayOfEra / 146096) / 365; // [0, 399]
+    const uint32_t DayOfYear = DayOfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100);            // [0, 365]
+    const uint32_t MonthFromMarch = (5 * DayOfYear + 2) / 153;                                            // [0, 11]
+    const uint32_t Day = DayOfYear - (153 * MonthFromMarch + 2) / 5 + 1;                                  // [1, 31]
+    const uint32_t Month = MonthFromMarch < 10 ? MonthFromMarch + 3 : MonthFromMarch - 9;                 // [1, 12]
+    const uint32_t Year = Era * 400 + YearOfEra + (Month <= 2);                                           // [1, 65535]
     return {static_cast<uint16_t>(Year), static_cast<uint16_t>(Month), static_cast<uint16_t>(Day)};
 }
 
@@ -193,16 +191,15 @@ constexpr TCalendarDate CalendarOfDayNumber(int32_t DayNumber)
 //   ShiftMonths(TCalendarDate {2024, 2, 29}, +1);  // {2024, 3, 29}
 //   ShiftMonths(TCalendarDate {2024, 2, 29}, -12); // {2023, 2, 28}
 //   ShiftMonths(TCalendarDate {2024, 1, 15}, -13); // {2022, 12, 15}
-constexpr TCalendarDate ShiftMonths(const TCalendarDate& Date, int32_t N)
+constexpr TCalendarDate ShiftMonths(const TCalendarDate &Date, int32_t N)
 {
-    const int64_t MonthIndex = int64_t{Date.Month} - 1 + N;                        // zero-based
+    const int64_t MonthIndex = int64_t {Date.Month} - 1 + N;                        // zero-based
     const int64_t YearStep = (MonthIndex >= 0 ? MonthIndex : MonthIndex - 11) / 12; // floor
     const int64_t Year = Date.Year + YearStep;
     if (Year < MinEncodableYear || Year > MaxEncodableYear)
         throw EConvertError();
-    const auto Month = static_cast<uint16_t>(MonthIndex - YearStep * 12 + 1);       // [1, 12]
-    return {static_cast<uint16_t>(Year), Month,
-        std::min(Date.Day, DaysInMonth(static_cast<uint32_t>(Year), Month))};
+    const auto Month = static_cast<uint16_t>(MonthIndex - YearStep * 12 + 1); // [1, 12]
+    return {static_cast<uint16_t>(Year), Month, std::min(Date.Day, DaysInMonth(static_cast<uint32_t>(Year), Month))};
 }
 
 // Date moved by N whole years, the day cut back where 29 February meets a
@@ -211,9 +208,9 @@ constexpr TCalendarDate ShiftMonths(const TCalendarDate& Date, int32_t N)
 //
 //   ShiftYears(TCalendarDate {2024, 2, 29}, -1);   // {2023, 2, 28}
 //   ShiftYears(TCalendarDate {2024, 2, 29}, -4);   // {2020, 2, 29}
-constexpr TCalendarDate ShiftYears(const TCalendarDate& Date, int32_t N)
+constexpr TCalendarDate ShiftYears(const TCalendarDate &Date, int32_t N)
 {
-    const int64_t Year = int64_t{Date.Year} + N;
+    const int64_t Year = int64_t {Date.Year} + N;
     if (Year < MinEncodableYear || Year > MaxEncodableYear)
         throw EConvertError();
     return {static_cast<uint16_t>(Year), Date.Month,

@@ -10,15 +10,15 @@ namespace {
 const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
 
 struct TConverterCloser {
-    void operator()(void* Converter) const { iconv_close(static_cast<iconv_t>(Converter)); }
+    void operator()(void *Converter) const { iconv_close(static_cast<iconv_t>(Converter)); }
 };
 using TConverter = std::unique_ptr<void, TConverterCloser>;
 
 // Text converted by the system's iconv from one encoding to another, where no
 // input byte becomes more than MaxBytesPerByte output bytes. Refusal is the
 // message for text the conversion cannot take.
-std::string Convert(const char* To, const char* From, std::string_view Text,
-    size_t MaxBytesPerByte, const char* Refusal)
+std::string Convert(
+    const char *To, const char *From, std::string_view Text, size_t MaxBytesPerByte, const char *Refusal)
 {
     const iconv_t Opened = iconv_open(To, From);
     if (Opened == NoConverter)
@@ -26,9 +26,9 @@ std::string Convert(const char* To, const char* From, std::string_view Text,
     const TConverter Converter(Opened);
 
     std::string Result(Text.size() * MaxBytesPerByte, '\0');
-    char* In = const_cast<char*>(Text.data());
+    char *In = const_cast<char *>(Text.data());
     size_t InLeft = Text.size();
-    char* Out = Result.data();
+    char *Out = Result.data();
     size_t OutLeft = Result.size();
     if (iconv(Opened, &In, &InLeft, &Out, &OutLeft) == static_cast<size_t>(-1))
         throw std::runtime_error(Refusal);

@@ -28,8 +28,7 @@ TDateTimeRecord ValueToRecord(TDateTime Value)
     // Rounding the product of the double instead would land on a false tie
     // now and then and move a value to the neighbouring millisecond.
     const long double Magnitude = std::fabs(static_cast<long double>(Value));
-    const long double Milliseconds =
-        std::nearbyint(Magnitude * static_cast<long double>(MillisecondsPerDay));
+    const long double Milliseconds = std::nearbyint(Magnitude * static_cast<long double>(MillisecondsPerDay));
     if (Milliseconds > static_cast<long double>((LastEncodableDay + 1) * MillisecondsPerDay))
         throw EConvertError();
 
@@ -57,21 +56,17 @@ TDateTimeRecord ValueToRecord(TDateTime Value)
 
 TDateTime RecordToValue(const TDateTimeRecord &Record)
 {
-    if (Record.Hour >= 24 || Record.Minute >= 60 || Record.Second >= 60
-        || Record.Millisecond >= MillisecondsPerSecond)
+    if (Record.Hour >= 24 || Record.Minute >= 60 || Record.Second >= 60 || Record.Millisecond >= MillisecondsPerSecond)
         throw EConvertError();
 
     const TDateTime DayNumber = CalendarToDate(Record.Year, Record.Month, Record.Day);
-    const int64_t TimeOfDay = Record.Hour * MillisecondsPerHour
-        + Record.Minute * MillisecondsPerMinute + Record.Second * MillisecondsPerSecond
-        + Record.Millisecond;
-    const double Fraction =
-        static_cast<double>(TimeOfDay) / static_cast<double>(MillisecondsPerDay);
+    const int64_t TimeOfDay = Record.Hour * MillisecondsPerHour + Record.Minute * MillisecondsPerMinute
+        + Record.Second * MillisecondsPerSecond + Record.Millisecond;
+    const double Fraction = static_cast<double>(TimeOfDay) / static_cast<double>(MillisecondsPerDay);
     return WithTimeOfDay(DayNumber, Fraction);
 }
 
-TDateTimeRecord RecordWithDate(const TDateTimeRecord &Record, uint16_t Year, uint16_t Month,
-    uint16_t Day)
+TDateTimeRecord RecordWithDate(const TDateTimeRecord &Record, uint16_t Year, uint16_t Month, uint16_t Day)
 {
     const TDateTime DayNumber = CalendarToDate(Year, Month, Day);
     TDateTimeRecord Moved = Record;

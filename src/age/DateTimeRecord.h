@@ -38,5 +38,4 @@ TDateTime RecordToValue(const TDateTimeRecord &Record);
 
 // Record moved to another date, its time of day kept and its day of the week
 // following the date. Throws EConvertError for an invalid date.
-TDateTimeRecord RecordWithDate(const TDateTimeRecord &Record, uint16_t Year, uint16_t Month,
-    uint16_t Day);
+TDateTimeRecord RecordWithDate(const TDateTimeRecord &Record, uint16_t Year, uint16_t Month, uint16_t Day);

@@ -68,7 +68,7 @@ constexpr size_t GuidanceBandCount = std::size(GuidanceBands);
 constexpr bool BandsAreContiguous()
 {
     int32_t Next = FirstGuidedMonth;
-    for (const TGuidanceBand& Band : GuidanceBands) {
+    for (const TGuidanceBand &Band : GuidanceBands) {
         if (Band.FirstMonth != Next || Band.LastMonth < Band.FirstMonth)
             return false;
         Next = Band.LastMonth + 1;
@@ -87,7 +87,7 @@ struct TTextTails {
     std::array<std::string, GuidanceBandCount> Guidance;
 };
 
-std::string GuidanceTail(const TGuidanceBand& Band)
+std::string GuidanceTail(const TGuidanceBand &Band)
 {
     std::string Utf8(GuidanceLeadIn);
     for (std::string_view Line : Band.Lines) {
@@ -112,7 +112,7 @@ TTextTails ConvertTails()
     return Tails;
 }
 
-const TTextTails& Tails()
+const TTextTails &Tails()
 {
     static const TTextTails Converted = ConvertTails();
     return Converted;
@@ -120,7 +120,7 @@ const TTextTails& Tails()
 
 // Appends the plain decimal form of Number: no leading zeros, no grouping,
 // a minus sign when negative.
-void AppendDecimal(std::string& Text, int64_t Number)
+void AppendDecimal(std::string &Text, int64_t Number)
 {
     char Digits[24];
     const auto [End, Error] = std::to_chars(std::begin(Digits), std::end(Digits), Number);
@@ -130,9 +130,9 @@ void AppendDecimal(std::string& Text, int64_t Number)
 
 } // namespace
 
-std::string FormatAgeText(const TAgeBreakdown& Age)
+std::string FormatAgeText(const TAgeBreakdown &Age)
 {
-    const TTextTails& Words = Tails();
+    const TTextTails &Words = Tails();
     std::string Text;
     Text.reserve(64);
     AppendDecimal(Text, Age.Years);
@@ -149,7 +149,7 @@ std::string FormatYearOfAgeText(int32_t Years)
     // Counted in 64 bits: the year of life after 2147483647 completed years
     // is 2147483648, not a wrapped negative number.
     std::string Text;
-    AppendDecimal(Text, int64_t{Years} + 1);
+    AppendDecimal(Text, int64_t {Years} + 1);
     Text += Tails().YearOfAge;
     return Text;
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 // "<Years> Yıl <Months> Ay <Days>  Gün Yaşadınız"
-std::string FormatAgeText(const TAgeBreakdown& Age);
+std::string FormatAgeText(const TAgeBreakdown &Age);
 
 // "<Years + 1> YAŞINDASINIZ.."
 std::string FormatYearOfAgeText(int32_t Years);

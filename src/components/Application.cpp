@@ -92,9 +92,8 @@ void TApplication::Initialize()
         // The window system would end the process with an abort; a missing
         // display is a user's situation, not a crash.
         if (!DisplayConfigured()) {
-            std::fprintf(stderr,
-                         "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                         m_programPath.empty() ? "error" : m_programPath.c_str());
+            std::fprintf(stderr, "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                m_programPath.empty() ? "error" : m_programPath.c_str());
             std::exit(EXIT_FAILURE);
         }
         WatchSessionEnd();
@@ -126,7 +125,7 @@ void TApplication::WatchSessionEnd()
     // Without the pipe the signals keep their default effect.
     if (pipe2(SessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    struct sigaction Handler {};
+    struct sigaction Handler { };
     Handler.sa_handler = OnSessionEndSignal;
     sigemptyset(&Handler.sa_mask);
     Handler.sa_flags = SA_RESTART;
@@ -134,7 +133,7 @@ void TApplication::WatchSessionEnd()
     // program was started with ignored stays ignored: under nohup a closed
     // terminal does not end it.
     for (const int Signal : {SIGTERM, SIGHUP, SIGINT}) {
-        struct sigaction Inherited {};
+        struct sigaction Inherited { };
         if (sigaction(Signal, nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
             continue;
         sigaction(Signal, &Handler, nullptr);
@@ -166,7 +165,8 @@ void TApplication::CloseInnermostWindow()
     // under it waits for the next turn of the loop. A box that refused to
     // close would keep the program running, as it keeps the user's close.
     if (Innermost->close())
-        QMetaObject::invokeMethod(qApp, [this] { CloseInnermostWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [this] { CloseInnermostWindow(); }, Qt::QueuedConnection);
 }
 
 void TApplication::Run()
@@ -201,8 +201,7 @@ void TApplication::HandleException(std::exception_ptr Failure)
 
 void TApplication::ShowException(std::string_view Message)
 {
-    QMessageBox Box(QMessageBox::Critical, m_title, TextFromCodePage1254(ErrorBoxText(Message)),
-                    QMessageBox::Ok);
+    QMessageBox Box(QMessageBox::Critical, m_title, TextFromCodePage1254(ErrorBoxText(Message)), QMessageBox::Ok);
     Box.setTextFormat(Qt::PlainText);
     ShowModal(Box);
 }

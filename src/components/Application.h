@@ -31,8 +31,7 @@ public:
     void Initialize();
 
     // The first form created becomes the main window.
-    template <class TFormClass>
-    void CreateForm(TFormClass *&Reference)
+    template <class TFormClass> void CreateForm(TFormClass *&Reference)
     {
         auto Form = std::make_unique<TFormClass>();
         Reference = Form.get();

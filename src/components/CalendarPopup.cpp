@@ -58,8 +58,8 @@ void TCalendarPopup::mousePressEvent(QMouseEvent *Event)
     QStyleOptionComboBox Option;
     Option.initFrom(m_owner);
     Option.editable = true;
-    const QRect Arrow = m_owner->style()->subControlRect(QStyle::CC_ComboBox, &Option,
-        QStyle::SC_ComboBoxArrow, m_owner);
+    const QRect Arrow =
+        m_owner->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, m_owner);
     const QPoint OnOwner = m_owner->mapFromGlobal(Event->globalPosition().toPoint());
     setAttribute(Qt::WA_NoMouseReplay, Arrow.contains(OnOwner));
     QWidget::mousePressEvent(Event);

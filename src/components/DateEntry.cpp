@@ -20,9 +20,7 @@ constexpr int MaxDigits(TDateFormat::TSectionKind Kind)
 
 constexpr int Largest(TDateFormat::TSectionKind Kind)
 {
-    return Kind == TDateFormat::Day ? LongestMonth
-        : Kind == TDateFormat::Month ? MonthsPerYear
-                                     : MaxEncodableYear;
+    return Kind == TDateFormat::Day ? LongestMonth : Kind == TDateFormat::Month ? MonthsPerYear : MaxEncodableYear;
 }
 
 // Value moved by Steps within 1 to Last, wrapping around. A value outside
@@ -148,8 +146,7 @@ void TDateEntry::Take()
         Number.reset();
     } else {
         const int Typed = m_typed.toInt();
-        Number = m_format.Section(m_current).Kind == TDateFormat::Year ? WidenedYear(Typed, m_typed.size())
-                                                                        : Typed;
+        Number = m_format.Section(m_current).Kind == TDateFormat::Year ? WidenedYear(Typed, m_typed.size()) : Typed;
     }
     m_typing = false;
     m_typed.clear();
@@ -197,8 +194,8 @@ std::optional<TCalendarDate> TDateEntry::Date() const
     if (!Day || !Month || !Year)
         return std::nullopt;
     // Each number fits 16 bits: a section takes at most four digits.
-    const TCalendarDate Shown {static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month),
-        static_cast<uint16_t>(*Day)};
+    const TCalendarDate Shown {
+        static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month), static_cast<uint16_t>(*Day)};
     if (!IsValidDate(Shown))
         return std::nullopt;
     return Shown;
@@ -281,9 +278,8 @@ std::optional<TDateEntry::TNumbers> TDateEntry::ParseFreeText() const
         if (Group.size() > MaxDigits(Kind))
             return std::nullopt;
         const int Number = Group.toInt();
-        Numbers[static_cast<size_t>(m_format.IndexOf(Kind))] = Kind == TDateFormat::Year
-            ? WidenedYear(Number, Group.size())
-            : Number;
+        Numbers[static_cast<size_t>(m_format.IndexOf(Kind))] =
+            Kind == TDateFormat::Year ? WidenedYear(Number, Group.size()) : Number;
     }
     return Numbers;
 }
@@ -292,8 +288,7 @@ int TDateEntry::DaysInShownMonth() const
 {
     const std::optional<int> Month = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))];
     const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
-    if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear
-        || *Year > MaxEncodableYear)
+    if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear || *Year > MaxEncodableYear)
         return LongestMonth;
     return DaysInMonth(static_cast<uint32_t>(*Year), static_cast<uint32_t>(*Month));
 }

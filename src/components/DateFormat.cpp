@@ -141,8 +141,7 @@ bool TDateFormat::IsSeparator(QChar Character) const
 {
     // The comma is what the numeric keypad's decimal key types in many
     // locales, Turkish among them.
-    if (Character == u'.' || Character == u'/' || Character == u'-' || Character == u','
-        || Character.isSpace())
+    if (Character == u'.' || Character == u'/' || Character == u'-' || Character == u',' || Character.isSpace())
         return true;
     for (const QString &Literal : m_literals)
         if (Literal.contains(Character) && !Character.isLetterOrNumber())

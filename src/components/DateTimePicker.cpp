@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -171,8 +171,8 @@ void TDateTimePicker::stepBy(int Steps)
 QSize TDateTimePicker::sizeHint() const
 {
     ensurePolished();
-    const QString Widest = Format().Literal(0) + QStringLiteral("00") + Format().Literal(1)
-        + QStringLiteral("00") + Format().Literal(2) + QStringLiteral("0000") + Format().Literal(3);
+    const QString Widest = Format().Literal(0) + QStringLiteral("00") + Format().Literal(1) + QStringLiteral("00")
+        + Format().Literal(2) + QStringLiteral("0000") + Format().Literal(3);
     const QSize Text(fontMetrics().horizontalAdvance(Widest + u' '), fontMetrics().height());
     QStyleOptionComboBox Option;
     InitComboOption(Option);
@@ -216,8 +216,7 @@ bool TDateTimePicker::eventFilter(QObject *Watched, QEvent *Event)
 void TDateTimePicker::keyPressEvent(QKeyEvent *Event)
 {
     m_entry.SetReferenceYear(CurrentYear());
-    const Qt::KeyboardModifiers Modifiers =
-        Event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     const int Key = Event->key();
     Event->accept();
 
@@ -325,8 +324,7 @@ void TDateTimePicker::mousePressEvent(QMouseEvent *Event)
 {
     QStyleOptionComboBox Option;
     InitComboOption(Option);
-    const QRect Arrow =
-        style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this);
+    const QRect Arrow = style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this);
     if (Event->button() == Qt::LeftButton && Arrow.contains(Event->position().toPoint())) {
         OpenCalendar();
         Event->accept();
@@ -339,8 +337,7 @@ void TDateTimePicker::contextMenuEvent(QContextMenuEvent *Event)
 {
     QMenu Menu(this);
     Menu.addAction(QStringLiteral("Kopyala"), this, &TDateTimePicker::Copy);
-    QAction *PasteAction =
-        Menu.addAction(QStringLiteral("Yapıştır"), this, [this] { Paste(QClipboard::Clipboard); });
+    QAction *PasteAction = Menu.addAction(QStringLiteral("Yapıştır"), this, [this] { Paste(QClipboard::Clipboard); });
     PasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     Menu.addSeparator();
     Menu.addAction(QStringLiteral("Tümünü seç"), this, [this] {
@@ -639,8 +636,7 @@ void TDateTimePicker::PlaceField()
 {
     QStyleOptionComboBox Option;
     InitComboOption(Option);
-    lineEdit()->setGeometry(
-        style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, this));
+    lineEdit()->setGeometry(style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, this));
 }
 
 void TDateTimePicker::FitHeightToFont()

@@ -59,8 +59,8 @@ void TForm::SetBorderStyle(TBorderStyle Value)
     if (m_border == bsDialog) {
         // A caption with the close button only, and a size the user cannot
         // change.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint);
         setFixedSize(size());
     } else {
         setWindowFlags(Qt::Window);

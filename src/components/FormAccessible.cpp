@@ -50,10 +50,10 @@ QList<QAccessibleInterface *> TFormAccessible::ChildrenInReadingOrder() const
         if (QAccessibleInterface *Child = QAccessibleWidget::child(At))
             Children.append(Child);
     // Controls at the same place keep their creation order.
-    std::stable_sort(Children.begin(), Children.end(),
-                     [](const QAccessibleInterface *Left, const QAccessibleInterface *Right) {
-                         return TopLeft(Left) < TopLeft(Right);
-                     });
+    std::stable_sort(
+        Children.begin(), Children.end(), [](const QAccessibleInterface *Left, const QAccessibleInterface *Right) {
+            return TopLeft(Left) < TopLeft(Right);
+        });
     return Children;
 }
 

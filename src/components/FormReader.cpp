@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class TControl>
-QWidget *CreateWidget(QWidget *Parent)
+template <class TControl> QWidget *CreateWidget(QWidget *Parent)
 {
     return new TControl(Parent);
 }
@@ -95,7 +94,7 @@ QWidget *TFormReader::CreateControl(QWidget &Parent)
 {
     const QString ClassName = m_xml.attributes().value(QLatin1StringView("class")).toString();
     const auto Class = std::find_if(std::begin(ControlClasses), std::end(ControlClasses),
-                                    [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
+        [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
     if (Class == std::end(ControlClasses))
         Fail(QStringLiteral("unknown class ") + ClassName);
     QWidget *Control = Class->Create(&Parent);
@@ -239,13 +238,13 @@ void TFormReader::BindEvent(QWidget &Widget, const QString &Name, const QString 
 void TFormReader::ApplyTabOrder()
 {
     std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
-                     [](const auto &First, const auto &Second) { return First.first < Second.first; });
+        [](const auto &First, const auto &Second) { return First.first < Second.first; });
     for (size_t At = 1; At < m_tabOrder.size(); ++At)
         QWidget::setTabOrder(m_tabOrder[At - 1].second, m_tabOrder[At].second);
 }
 
 void TFormReader::Fail(const QString &Why) const
 {
-    throw std::runtime_error("Window description, line " + std::to_string(m_xml.lineNumber()) + ": " +
-                             Why.toStdString());
+    throw std::runtime_error(
+        "Window description, line " + std::to_string(m_xml.lineNumber()) + ": " + Why.toStdString());
 }

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
-                          Qt::TextExpandTabs;
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
 // A carriage return, a line feed or both together end a line.
 QStringList SplitLines(const QString &Text)

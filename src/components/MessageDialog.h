@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-
 class TMessageDialog : public QDialog {
     Q_OBJECT
 

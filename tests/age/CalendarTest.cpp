@@ -10,15 +10,15 @@
 namespace {
 
 // Written out rather than taken from the library under test.
-constexpr double FirstDayOfYear1 = -693593;     // 1 January 0001
-constexpr double LastDayOfYear9999 = 2958465;   // 31 December 9999
+constexpr double FirstDayOfYear1 = -693593;   // 1 January 0001
+constexpr double LastDayOfYear9999 = 2958465; // 31 December 9999
 
-void ExpectConvertError(auto&& Operation)
+void ExpectConvertError(auto &&Operation)
 {
     try {
         Operation();
         ADD_FAILURE() << "no EConvertError";
-    } catch (const EConvertError& Error) {
+    } catch (const EConvertError &Error) {
         EXPECT_EQ(std::string(Error.what()), "Invalid argument to date encode");
     }
 }
@@ -28,12 +28,12 @@ struct TDayNumberCase {
     double DayNumber;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TDayNumberCase& Case)
+std::ostream &operator<<(std::ostream &Out, const TDayNumberCase &Case)
 {
     return Out << Case.Date << " is day " << Case.DayNumber;
 }
 
-class DayNumbers : public testing::TestWithParam<TDayNumberCase> {};
+class DayNumbers : public testing::TestWithParam<TDayNumberCase> { };
 
 TEST_P(DayNumbers, EncodeAndDecode)
 {
@@ -42,23 +42,27 @@ TEST_P(DayNumbers, EncodeAndDecode)
     EXPECT_EQ(DateToCalendar(DayNumber), Date);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, DayNumbers, testing::Values(
-    TDayNumberCase {{1899, 12, 30}, 0},
-    TDayNumberCase {{1900, 1, 1}, 2},
-    TDayNumberCase {{2025, 6, 10}, 45818},
-    TDayNumberCase {{2000, 2, 29}, 36585},
-    TDayNumberCase {{1850, 1, 1}, -18260},
-    TDayNumberCase {{1600, 3, 1}, -109511},
-    TDayNumberCase {{1, 1, 1}, FirstDayOfYear1},
-    TDayNumberCase {{9999, 12, 31}, LastDayOfYear9999}));
+INSTANTIATE_TEST_SUITE_P(Calendar, DayNumbers,
+    testing::Values(TDayNumberCase {{1899, 12, 30}, 0}, TDayNumberCase {{1900, 1, 1}, 2},
+        TDayNumberCase {{2025, 6, 10}, 45818}, TDayNumberCase {{2000, 2, 29}, 36585},
+        TDayNumberCase {{1850, 1, 1}, -18260}, TDayNumberCase {{1600, 3, 1}, -109511},
+        TDayNumberCase {{1, 1, 1}, FirstDayOfYear1}, TDayNumberCase {{9999, 12, 31}, LastDayOfYear9999}));
 
 TEST(CalendarToDate, RejectsInvalidDates)
 {
     const TCalendarDate Invalid[] = {
-        {0, 1, 1}, {10000, 1, 1}, {65535, 12, 31}, {2025, 0, 1}, {2025, 13, 1},
-        {2025, 1, 0}, {2025, 1, 32}, {2025, 4, 31}, {1900, 2, 29}, {2023, 2, 29},
+        {0, 1, 1},
+        {10000, 1, 1},
+        {65535, 12, 31},
+        {2025, 0, 1},
+        {2025, 13, 1},
+        {2025, 1, 0},
+        {2025, 1, 32},
+        {2025, 4, 31},
+        {1900, 2, 29},
+        {2023, 2, 29},
     };
-    for (const TCalendarDate& Date : Invalid) {
+    for (const TCalendarDate &Date : Invalid) {
         SCOPED_TRACE(testing::Message() << Date.Year << '-' << Date.Month << '-' << Date.Day);
         ExpectConvertError([&] { CalendarToDate(Date.Year, Date.Month, Date.Day); });
     }
@@ -70,8 +74,8 @@ TEST(Calendar, EveryEncodableDayRoundTripsAndFollowsTheDayBefore)
     for (double Day = FirstDayOfYear1; Day <= LastDayOfYear9999; ++Day) {
         const TCalendarDate Date = DateToCalendar(Day);
         ASSERT_EQ(CalendarToDate(Date.Year, Date.Month, Date.Day), Day);
-        const bool NextDayOfMonth = Date.Year == Previous.Year && Date.Month == Previous.Month
-            && Date.Day == Previous.Day + 1;
+        const bool NextDayOfMonth =
+            Date.Year == Previous.Year && Date.Month == Previous.Month && Date.Day == Previous.Day + 1;
         const bool FirstOfNextMonth = Date.Day == 1
             && ((Date.Year == Previous.Year && Date.Month == Previous.Month + 1)
                 || (Date.Year == Previous.Year + 1 && Date.Month == 1 && Previous.Month == 12));
@@ -98,8 +102,12 @@ TEST(DateToCalendar, FailsWhereTheYearDoesNotFitItsField)
     constexpr double LastDayOfYear65535 = 23242572;
     EXPECT_EQ(DateToCalendar(LastDayOfYear65535), (TCalendarDate {65535, 12, 31}));
     const double Undecodable[] = {
-        FirstDayOfYear1 - 1, LastDayOfYear65535 + 1, -1e300, 1e300,
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        FirstDayOfYear1 - 1,
+        LastDayOfYear65535 + 1,
+        -1e300,
+        1e300,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN(),
     };
     for (double Value : Undecodable) {
@@ -114,12 +122,12 @@ struct TShiftCase {
     double Expected;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TShiftCase& Case)
+std::ostream &operator<<(std::ostream &Out, const TShiftCase &Case)
 {
     return Out << Case.Value << " by " << Case.Months << " months";
 }
 
-class MonthShifts : public testing::TestWithParam<TShiftCase> {};
+class MonthShifts : public testing::TestWithParam<TShiftCase> { };
 
 TEST_P(MonthShifts, MoveByCalendarMonths)
 {
@@ -132,21 +140,16 @@ double Day(uint16_t Year, uint16_t Month, uint16_t DayOfMonth)
     return CalendarToDate(Year, Month, DayOfMonth);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, MonthShifts, testing::Values(
-    TShiftCase {Day(2024, 3, 31), -1, Day(2024, 2, 29)},
-    TShiftCase {Day(2024, 1, 31), 1, Day(2024, 2, 29)},
-    TShiftCase {Day(2024, 2, 29), -12, Day(2023, 2, 28)},
-    TShiftCase {Day(2024, 1, 15), -13, Day(2022, 12, 15)},
-    TShiftCase {Day(2024, 12, 15), 13, Day(2026, 1, 15)},
-    TShiftCase {Day(2024, 1, 15), -24, Day(2022, 1, 15)},
-    TShiftCase {Day(2024, 1, 31), -11, Day(2023, 2, 28)},
-    TShiftCase {Day(2025, 6, 10), 0, Day(2025, 6, 10)},
-    TShiftCase {45818.25, -1, 45787.25},
-    TShiftCase {-18260.25, 1, -18229.25},
-    // The fraction follows the sign of the result, not of the value.
-    TShiftCase {Day(1900, 1, 1) + 0.25, -1, Day(1899, 12, 1) - 0.25},
-    TShiftCase {-0.5, 1, Day(1900, 1, 30) + 0.5},
-    TShiftCase {LastDayOfYear9999 + 1, -12, Day(9999, 1, 1)}));
+INSTANTIATE_TEST_SUITE_P(Calendar, MonthShifts,
+    testing::Values(TShiftCase {Day(2024, 3, 31), -1, Day(2024, 2, 29)},
+        TShiftCase {Day(2024, 1, 31), 1, Day(2024, 2, 29)}, TShiftCase {Day(2024, 2, 29), -12, Day(2023, 2, 28)},
+        TShiftCase {Day(2024, 1, 15), -13, Day(2022, 12, 15)}, TShiftCase {Day(2024, 12, 15), 13, Day(2026, 1, 15)},
+        TShiftCase {Day(2024, 1, 15), -24, Day(2022, 1, 15)}, TShiftCase {Day(2024, 1, 31), -11, Day(2023, 2, 28)},
+        TShiftCase {Day(2025, 6, 10), 0, Day(2025, 6, 10)}, TShiftCase {45818.25, -1, 45787.25},
+        TShiftCase {-18260.25, 1, -18229.25},
+        // The fraction follows the sign of the result, not of the value.
+        TShiftCase {Day(1900, 1, 1) + 0.25, -1, Day(1899, 12, 1) - 0.25}, TShiftCase {-0.5, 1, Day(1900, 1, 30) + 0.5},
+        TShiftCase {LastDayOfYear9999 + 1, -12, Day(9999, 1, 1)}));
 
 TEST(ShiftMonths, FailsWhereTheTargetYearCannotBeEncoded)
 {
@@ -161,7 +164,7 @@ TEST(ShiftMonths, FailsWhereTheTargetYearCannotBeEncoded)
         {Day(2025, 6, 10), -12 * 66536, 0},
         {std::numeric_limits<double>::quiet_NaN(), 1, 0},
     };
-    for (const TShiftCase& Case : Failing) {
+    for (const TShiftCase &Case : Failing) {
         SCOPED_TRACE(testing::Message() << Case.Value << " by " << Case.Months);
         ExpectConvertError([&] { ShiftMonths(Case.Value, Case.Months); });
     }
@@ -173,12 +176,12 @@ struct TCalendarShiftCase {
     TCalendarDate Expected;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TCalendarShiftCase& Case)
+std::ostream &operator<<(std::ostream &Out, const TCalendarShiftCase &Case)
 {
     return Out << Case.From << " by " << Case.Months << " months";
 }
 
-class CalendarMonthShifts : public testing::TestWithParam<TCalendarShiftCase> {};
+class CalendarMonthShifts : public testing::TestWithParam<TCalendarShiftCase> { };
 
 TEST_P(CalendarMonthShifts, CutTheDayBackToTheTargetMonth)
 {
@@ -186,27 +189,22 @@ TEST_P(CalendarMonthShifts, CutTheDayBackToTheTargetMonth)
     EXPECT_EQ(ShiftMonths(From, Months), Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, CalendarMonthShifts, testing::Values(
-    // the month-end case and its neighbours: the cut is not undone
-    TCalendarShiftCase {{2024, 3, 31}, -1, {2024, 2, 29}},
-    TCalendarShiftCase {{2024, 2, 29}, 1, {2024, 3, 29}},
-    TCalendarShiftCase {{2023, 3, 31}, -1, {2023, 2, 28}},
-    TCalendarShiftCase {{2020, 12, 31}, -1, {2020, 11, 30}},
-    // whole years, and across year ends both ways
-    TCalendarShiftCase {{2024, 2, 29}, -12, {2023, 2, 28}},
-    TCalendarShiftCase {{2024, 2, 29}, 48, {2028, 2, 29}},
-    TCalendarShiftCase {{2024, 1, 15}, -1, {2023, 12, 15}},
-    TCalendarShiftCase {{2024, 12, 15}, 1, {2025, 1, 15}},
-    TCalendarShiftCase {{2024, 1, 15}, -12, {2023, 1, 15}},
-    TCalendarShiftCase {{2024, 1, 15}, -13, {2022, 12, 15}},
-    TCalendarShiftCase {{2024, 12, 15}, -12, {2023, 12, 15}},
-    // the ends of the encodable years
-    TCalendarShiftCase {{1, 2, 1}, -1, {1, 1, 1}},
-    TCalendarShiftCase {{9999, 12, 31}, -119987, {1, 1, 31}},
-    TCalendarShiftCase {{1, 1, 31}, 119987, {9999, 12, 31}},
-    // a date the encodable range ends before: the start of tomorrow on
-    // 31 December 9999 moved back
-    TCalendarShiftCase {{10000, 1, 1}, -1, {9999, 12, 1}}));
+INSTANTIATE_TEST_SUITE_P(Calendar, CalendarMonthShifts,
+    testing::Values(
+        // the month-end case and its neighbours: the cut is not undone
+        TCalendarShiftCase {{2024, 3, 31}, -1, {2024, 2, 29}}, TCalendarShiftCase {{2024, 2, 29}, 1, {2024, 3, 29}},
+        TCalendarShiftCase {{2023, 3, 31}, -1, {2023, 2, 28}}, TCalendarShiftCase {{2020, 12, 31}, -1, {2020, 11, 30}},
+        // whole years, and across year ends both ways
+        TCalendarShiftCase {{2024, 2, 29}, -12, {2023, 2, 28}}, TCalendarShiftCase {{2024, 2, 29}, 48, {2028, 2, 29}},
+        TCalendarShiftCase {{2024, 1, 15}, -1, {2023, 12, 15}}, TCalendarShiftCase {{2024, 12, 15}, 1, {2025, 1, 15}},
+        TCalendarShiftCase {{2024, 1, 15}, -12, {2023, 1, 15}}, TCalendarShiftCase {{2024, 1, 15}, -13, {2022, 12, 15}},
+        TCalendarShiftCase {{2024, 12, 15}, -12, {2023, 12, 15}},
+        // the ends of the encodable years
+        TCalendarShiftCase {{1, 2, 1}, -1, {1, 1, 1}}, TCalendarShiftCase {{9999, 12, 31}, -119987, {1, 1, 31}},
+        TCalendarShiftCase {{1, 1, 31}, 119987, {9999, 12, 31}},
+        // a date the encodable range ends before: the start of tomorrow on
+        // 31 December 9999 moved back
+        TCalendarShiftCase {{10000, 1, 1}, -1, {9999, 12, 1}}));
 
 TEST(ShiftYears, KeepsMonthAndDayButFor29February)
 {
@@ -215,8 +213,7 @@ TEST(ShiftYears, KeepsMonthAndDayButFor29February)
     EXPECT_EQ(ShiftYears({1900, 2, 28}, 100), (TCalendarDate {2000, 2, 28}));
     EXPECT_EQ(ShiftYears({2025, 6, 10}, -2024), (TCalendarDate {1, 6, 10}));
     EXPECT_EQ(ShiftYears({10000, 1, 1}, -1), (TCalendarDate {9999, 1, 1}));
-    for (int32_t Years : {-2025, 7975, std::numeric_limits<int32_t>::min(),
-             std::numeric_limits<int32_t>::max()}) {
+    for (int32_t Years : {-2025, 7975, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
         SCOPED_TRACE(Years);
         ExpectConvertError([&] { ShiftYears({2025, 6, 10}, Years); });
     }
@@ -233,7 +230,7 @@ TEST(ShiftMonths, CalendarDatesFailWhereTheTargetYearCannotBeEncoded)
         {{2025, 6, 10}, std::numeric_limits<int32_t>::max(), {}},
         {{2025, 6, 10}, -12 * 66536, {}},
     };
-    for (const TCalendarShiftCase& Case : Failing) {
+    for (const TCalendarShiftCase &Case : Failing) {
         SCOPED_TRACE(testing::Message() << Case);
         ExpectConvertError([&] { ShiftMonths(Case.From, Case.Months); });
     }
@@ -256,7 +253,7 @@ TEST(TimeOfDay, IsTheSizeOfTheFractionWhicheverTheSign)
         {FirstDayOfYear1 - 0.5, -693593, 0.5},
         {LastDayOfYear9999 + 1.5, 2958466, 0.5},
     };
-    for (const TTimeOfDayCase& Case : Cases) {
+    for (const TTimeOfDayCase &Case : Cases) {
         SCOPED_TRACE(Case.Value);
         EXPECT_EQ(DayOf(Case.Value), Case.Day);
         EXPECT_EQ(TimeOfDayFraction(Case.Value), Case.Fraction);
@@ -272,8 +269,7 @@ TEST(TimeOfDay, IsTheSizeOfTheFractionWhicheverTheSign)
 TEST(DayOf, FailsOutsideTheDecodableDays)
 {
     EXPECT_EQ(DayOf(23242572.5), 23242572);
-    for (double Value : {FirstDayOfYear1 - 1, 23242573.0, 1e300,
-             std::numeric_limits<double>::quiet_NaN()}) {
+    for (double Value : {FirstDayOfYear1 - 1, 23242573.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(Value);
         ExpectConvertError([&] { DayOf(Value); });
     }
@@ -284,20 +280,19 @@ TEST(DayOf, FailsOutsideTheDecodableDays)
 namespace chrono = std::chrono;
 
 // Day 0 in std::chrono's count of days from 1 January 1970.
-const int ChronoDayZero =
-    chrono::sys_days {chrono::year {1899} / 12 / 30}.time_since_epoch().count();
+const int ChronoDayZero = chrono::sys_days {chrono::year {1899} / 12 / 30}.time_since_epoch().count();
 
 chrono::year_month_day ChronoDateOf(int32_t DayNumber)
 {
     return chrono::sys_days {chrono::days {DayNumber + ChronoDayZero}};
 }
 
-int32_t ChronoDayNumberOf(const chrono::year_month_day& Date)
+int32_t ChronoDayNumberOf(const chrono::year_month_day &Date)
 {
     return chrono::sys_days {Date}.time_since_epoch().count() - ChronoDayZero;
 }
 
-TCalendarDate CalendarDateOf(const chrono::year_month_day& Date)
+TCalendarDate CalendarDateOf(const chrono::year_month_day &Date)
 {
     return {static_cast<uint16_t>(static_cast<int>(Date.year())),
         static_cast<uint16_t>(static_cast<unsigned>(Date.month())),
@@ -317,7 +312,7 @@ TEST(Calendar, AgreesWithStdChronoOnEveryEncodableDay)
 
 // Date moved by Months as std::chrono moves a year_month, the day then cut
 // back to the last day of the month where that month is shorter.
-chrono::year_month_day ChronoShift(const chrono::year_month_day& Date, int32_t Months)
+chrono::year_month_day ChronoShift(const chrono::year_month_day &Date, int32_t Months)
 {
     const chrono::year_month Target = Date.year() / Date.month() + chrono::months {Months};
     const chrono::year_month_day Kept = Target / Date.day();
@@ -338,8 +333,8 @@ TEST(ShiftMonths, AgreesWithStdChronoOnEveryEncodableDay)
         const int32_t Earliest = -12 * (Year - 1) - (Month - 1);
         const int32_t Latest = 12 * (MaxEncodableYear - Year) + (12 - Month);
         // One long shift a day, stepping through the whole reachable span.
-        const int32_t Long = Earliest + static_cast<int32_t>(
-            static_cast<int64_t>(Day - FirstDayOfYear1) * 7919 % (Latest - Earliest + 1));
+        const int32_t Long = Earliest
+            + static_cast<int32_t>(static_cast<int64_t>(Day - FirstDayOfYear1) * 7919 % (Latest - Earliest + 1));
         for (int32_t Months : ShortShifts) {
             if (Months < Earliest || Months > Latest)
                 continue;
@@ -352,8 +347,7 @@ TEST(ShiftMonths, AgreesWithStdChronoOnEveryEncodableDay)
         for (int32_t Years : {1, -1, 4, -4, Long / 12}) {
             if (12 * Years < Earliest || 12 * Years > Latest)
                 continue;
-            ASSERT_EQ(ShiftYears(CalendarDateOf(Date), Years),
-                CalendarDateOf(ChronoShift(Date, 12 * Years)))
+            ASSERT_EQ(ShiftYears(CalendarDateOf(Date), Years), CalendarDateOf(ChronoShift(Date, 12 * Years)))
                 << "at " << CalendarDateOf(Date) << " by " << Years << " years";
         }
         // Just past either end fails; every 997th day suffices, as failing

@@ -17,15 +17,30 @@ struct TCharacterCase {
 };
 
 const TCharacterCase Characters[] = {
-    {"ç", "\xE7"}, {"Ç", "\xC7"}, {"ğ", "\xF0"}, {"Ğ", "\xD0"}, {"ı", "\xFD"}, {"I", "I"},
-    {"İ", "\xDD"}, {"i", "i"}, {"ö", "\xF6"}, {"Ö", "\xD6"}, {"ş", "\xFE"}, {"Ş", "\xDE"},
-    {"ü", "\xFC"}, {"Ü", "\xDC"}, {"€", "\x80"}, {"‰", "\x89"}, {"ÿ", "\xFF"},
-    {"", ""}, {"Yaş\r35", "Ya\xFE\r35"},
+    {"ç", "\xE7"},
+    {"Ç", "\xC7"},
+    {"ğ", "\xF0"},
+    {"Ğ", "\xD0"},
+    {"ı", "\xFD"},
+    {"I", "I"},
+    {"İ", "\xDD"},
+    {"i", "i"},
+    {"ö", "\xF6"},
+    {"Ö", "\xD6"},
+    {"ş", "\xFE"},
+    {"Ş", "\xDE"},
+    {"ü", "\xFC"},
+    {"Ü", "\xDC"},
+    {"€", "\x80"},
+    {"‰", "\x89"},
+    {"ÿ", "\xFF"},
+    {"", ""},
+    {"Yaş\r35", "Ya\xFE\r35"},
 };
 
 TEST(CodePage1254, EncodesAndDecodesAsTheChartSays)
 {
-    for (const TCharacterCase& Case : Characters) {
+    for (const TCharacterCase &Case : Characters) {
         SCOPED_TRACE(Case.Utf8);
         EXPECT_EQ(Utf8ToCodePage1254(Case.Utf8), Case.CodePage1254);
         EXPECT_EQ(CodePage1254ToUtf8(Case.CodePage1254), Case.Utf8);

@@ -18,13 +18,19 @@ std::string Cp1254(std::string_view Utf8)
         char Byte;
     };
     static const TLetter Letters[] = {
-        {"ç", '\xE7'}, {"ö", '\xF6'}, {"ü", '\xFC'}, {"ğ", '\xF0'},
-        {"ı", '\xFD'}, {"İ", '\xDD'}, {"ş", '\xFE'}, {"Ş", '\xDE'},
+        {"ç", '\xE7'},
+        {"ö", '\xF6'},
+        {"ü", '\xFC'},
+        {"ğ", '\xF0'},
+        {"ı", '\xFD'},
+        {"İ", '\xDD'},
+        {"ş", '\xFE'},
+        {"Ş", '\xDE'},
     };
     std::string Bytes;
     while (!Utf8.empty()) {
         const auto Letter = std::find_if(std::begin(Letters), std::end(Letters),
-            [&](const TLetter& Candidate) { return Utf8.starts_with(Candidate.Utf8); });
+            [&](const TLetter &Candidate) { return Utf8.starts_with(Candidate.Utf8); });
         if (Letter != std::end(Letters)) {
             Bytes += Letter->Byte;
             Utf8.remove_prefix(Letter->Utf8.size());
@@ -38,22 +44,17 @@ std::string Cp1254(std::string_view Utf8)
 }
 
 constexpr std::string_view LeadIn = "  Aylıksınız..ve du duruma göre : ";
-constexpr std::string_view Band1 =
-    "\rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz";
-constexpr std::string_view Band2 =
-    "\rAna sınıflarına, \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz";
-constexpr std::string_view Band3 =
-    "\rVelisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir."
-    "\rVelisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına"
-    "\rKAYIT yaptırabilir";
-constexpr std::string_view Band4 =
-    "\rİlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,"
-    "\rvelinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına"
-    "\rKAYIT yaptırılabilir.";
-constexpr std::string_view Band5 =
-    "\rİlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını"
-    "\r belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir"
-    "\rveya kayıtlarını bir yıl erteleyebilir.";
+constexpr std::string_view Band1 = "\rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz";
+constexpr std::string_view Band2 = "\rAna sınıflarına, \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz";
+constexpr std::string_view Band3 = "\rVelisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir."
+                                   "\rVelisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına"
+                                   "\rKAYIT yaptırabilir";
+constexpr std::string_view Band4 = "\rİlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,"
+                                   "\rvelinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına"
+                                   "\rKAYIT yaptırılabilir.";
+constexpr std::string_view Band5 = "\rİlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını"
+                                   "\r belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir"
+                                   "\rveya kayıtlarını bir yıl erteleyebilir.";
 
 std::string Guided(std::string_view Number, std::string_view BandLines)
 {
@@ -68,17 +69,27 @@ struct TGuidanceCase {
 TEST(GuidanceText, ChoosesTheBandByWholeMonths)
 {
     const TGuidanceCase Cases[] = {
-        {-2147483647 - 1, ""}, {-1, ""}, {0, ""}, {35, ""},
-        {36, Guided("36", Band1)}, {47, Guided("47", Band1)},
-        {48, Guided("48", Band2)}, {59, Guided("59", Band2)},
-        {60, Guided("60", Band3)}, {66, Guided("66", Band3)},
-        {67, Guided("67", Band4)}, {68, Guided("68", Band4)},
-        {69, Guided("69", Band5)}, {70, Guided("70", Band5)}, {71, Guided("71", Band5)},
-        {72, Cp1254("72  Aylıksınız..")}, {73, Cp1254("73  Aylıksınız..")},
+        {-2147483647 - 1, ""},
+        {-1, ""},
+        {0, ""},
+        {35, ""},
+        {36, Guided("36", Band1)},
+        {47, Guided("47", Band1)},
+        {48, Guided("48", Band2)},
+        {59, Guided("59", Band2)},
+        {60, Guided("60", Band3)},
+        {66, Guided("66", Band3)},
+        {67, Guided("67", Band4)},
+        {68, Guided("68", Band4)},
+        {69, Guided("69", Band5)},
+        {70, Guided("70", Band5)},
+        {71, Guided("71", Band5)},
+        {72, Cp1254("72  Aylıksınız..")},
+        {73, Cp1254("73  Aylıksınız..")},
         {1200, Cp1254("1200  Aylıksınız..")},
         {2147483647, Cp1254("2147483647  Aylıksınız..")},
     };
-    for (const TGuidanceCase& Case : Cases)
+    for (const TGuidanceCase &Case : Cases)
         EXPECT_EQ(FormatGuidanceText(Case.TotalMonths), Case.Expected) << Case.TotalMonths;
 }
 
@@ -106,8 +117,8 @@ TEST(AgeText, JoinsTheNumbersAndWords)
     EXPECT_EQ(FormatAgeText({7, 3, 12, 87}), Cp1254("7 Yıl 3 Ay 12  Gün Yaşadınız"));
     EXPECT_EQ(FormatAgeText({0, 0, 0, 0}).size(), 27u);
     EXPECT_EQ(FormatAgeText({25, 11, 30, 311}), Cp1254("25 Yıl 11 Ay 30  Gün Yaşadınız"));
-    EXPECT_EQ(FormatAgeText({-1, 2147483647, -2147483647 - 1, 0}),
-        Cp1254("-1 Yıl 2147483647 Ay -2147483648  Gün Yaşadınız"));
+    EXPECT_EQ(
+        FormatAgeText({-1, 2147483647, -2147483647 - 1, 0}), Cp1254("-1 Yıl 2147483647 Ay -2147483648  Gün Yaşadınız"));
 }
 
 TEST(YearOfAgeText, IsTheCompletedYearsPlusOne)

@@ -24,13 +24,13 @@ inline TDateTime BirthAt(TCalendarDate Date)
 }
 
 // Readable test failures and parameter names.
-inline std::ostream& operator<<(std::ostream& Out, const TAgeBreakdown& Age)
+inline std::ostream &operator<<(std::ostream &Out, const TAgeBreakdown &Age)
 {
-    return Out << Age.Years << " years " << Age.Months << " months " << Age.Days << " days "
-               << Age.TotalMonths << " in all";
+    return Out << Age.Years << " years " << Age.Months << " months " << Age.Days << " days " << Age.TotalMonths
+               << " in all";
 }
 
-inline std::ostream& operator<<(std::ostream& Out, const TCalendarDate& Date)
+inline std::ostream &operator<<(std::ostream &Out, const TCalendarDate &Date)
 {
     return Out << Date.Year << '-' << Date.Month << '-' << Date.Day;
 }

@@ -37,17 +37,17 @@ using Clock = std::chrono::steady_clock;
 // changes both.
 int TimeoutMs()
 {
-    const char* Setting = std::getenv("WINDOW_PROBE_TIMEOUT_MS");
+    const char *Setting = std::getenv("WINDOW_PROBE_TIMEOUT_MS");
     return Setting ? std::atoi(Setting) : 20000;
 }
 
-int Fail(const char* Message)
+int Fail(const char *Message)
 {
     std::fprintf(stderr, "window-probe: %s\n", Message);
     return 2;
 }
 
-void SendDelete(Display* Connection, Window Target)
+void SendDelete(Display *Connection, Window Target)
 {
     XEvent Event {};
     Event.xclient.type = ClientMessage;
@@ -61,7 +61,7 @@ void SendDelete(Display* Connection, Window Target)
 }
 
 // Waits up to TimeoutMs for the next event; false on time-out.
-bool NextEvent(Display* Connection, XEvent& Event, Clock::time_point Deadline)
+bool NextEvent(Display *Connection, XEvent &Event, Clock::time_point Deadline)
 {
     while (!XPending(Connection)) {
         const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
@@ -74,13 +74,13 @@ bool NextEvent(Display* Connection, XEvent& Event, Clock::time_point Deadline)
     return true;
 }
 
-int Close(Display* Connection, const char* WindowId)
+int Close(Display *Connection, const char *WindowId)
 {
     SendDelete(Connection, static_cast<Window>(std::strtoul(WindowId, nullptr, 0)));
     return 0;
 }
 
-int Launch(Display* Connection, char** Program)
+int Launch(Display *Connection, char **Program)
 {
     const Window Root = DefaultRootWindow(Connection);
     XSelectInput(Connection, Root, SubstructureNotifyMask);
@@ -129,7 +129,7 @@ int Launch(Display* Connection, char** Program)
     return ExitCode == 0 ? 0 : 1;
 }
 
-int Watch(Display* Connection, char** WindowIds)
+int Watch(Display *Connection, char **WindowIds)
 {
     std::vector<Window> Watched;
     for (; *WindowIds; ++WindowIds) {
@@ -159,12 +159,12 @@ int Watch(Display* Connection, char** WindowIds)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc < 3)
         return Fail("usage: window-probe close WINDOW | window-probe launch PROGRAM [ARGS...] | "
                     "window-probe watch WINDOW...");
-    Display* Connection = XOpenDisplay(nullptr);
+    Display *Connection = XOpenDisplay(nullptr);
     if (!Connection)
         return Fail("cannot open the display");
     int Result = 2;

@@ -31,10 +31,7 @@ QString Describe(const QAccessibleEvent &Event)
     }
     case QAccessible::TextRemoved: {
         const auto &Removed = static_cast<const QAccessibleTextRemoveEvent &>(Event);
-        return QStringLiteral("%1 removed %2 %3")
-            .arg(Source)
-            .arg(Removed.changePosition())
-            .arg(Removed.textRemoved());
+        return QStringLiteral("%1 removed %2 %3").arg(Source).arg(Removed.changePosition()).arg(Removed.textRemoved());
     }
     case QAccessible::NameChanged:
         return Source + QStringLiteral(" name changed");
@@ -59,7 +56,7 @@ namespace {
 
 // Born on the picker's first date, 23 January 2017, the child is 64 months
 // old on 15 June 2022: every label gets a text, the guidance four lines.
-const TCalendarDate Today{2022, 6, 15};
+const TCalendarDate Today {2022, 6, 15};
 
 const QString AgeText = QString::fromUtf8("5 Yıl 4 Ay 23  Gün Yaşadınız");
 const QString YearOfAgeText = QString::fromUtf8("6 YAŞINDASINIZ..");
@@ -136,8 +133,7 @@ void TAccessibilityTest::controlsAreNamed_data()
                                  << QString::fromUtf8("Kaçıncı yaşınızın içinde olduğunuz");
     QTest::newRow("age") << "Label1" << QAccessible::StaticText << QString::fromUtf8("Yaşınız")
                          << QString::fromUtf8("Tamamladığınız yıl, ay ve gün olarak yaşınız");
-    QTest::newRow("guidance") << "Label2" << QAccessible::StaticText
-                              << QString::fromUtf8("Okul kaydı rehberliği")
+    QTest::newRow("guidance") << "Label2" << QAccessible::StaticText << QString::fromUtf8("Okul kaydı rehberliği")
                               << QString::fromUtf8("Ay olarak yaşınıza göre hangi okullara kayıt "
                                                    "yaptırabileceğiniz");
 }
@@ -169,8 +165,7 @@ void TAccessibilityTest::labelsReadTheirResults_data()
 
     QTest::newRow("year of age") << "Label4" << QString::fromUtf8("Bulunduğunuz yaş") << YearOfAgeText;
     QTest::newRow("age") << "Label1" << QString::fromUtf8("Yaşınız") << AgeText;
-    QTest::newRow("guidance, one line each") << "Label2" << QString::fromUtf8("Okul kaydı rehberliği")
-                                             << GuidanceText;
+    QTest::newRow("guidance, one line each") << "Label2" << QString::fromUtf8("Okul kaydı rehberliği") << GuidanceText;
 }
 
 void TAccessibilityTest::labelsReadTheirResults()
@@ -304,8 +299,9 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // In the order the command writes them; the guidance was empty, so
     // clearing it first reports nothing. The labels are named in the window
     // description, so their names stay.
-    QCOMPARE(Reported, QStringList({"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText,
-                                    "Label2 inserted 0 " + GuidanceText}));
+    QCOMPARE(Reported,
+        QStringList({"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText,
+            "Label2 inserted 0 " + GuidanceText}));
 
     // The same day again: the age lines do not change; the guidance is
     // cleared and written anew.
@@ -322,23 +318,29 @@ void TAccessibilityTest::captionChangeIsAnnounced_data()
     QTest::addColumn<QStringList>("Reported");
 
     const QString Named = QStringLiteral("Sonuç");
-    QTest::newRow("named, first text") << Named << "" << "35 Yıl" << QStringList{"Label inserted 0 35 Yıl"};
-    QTest::newRow("named, replaced") << Named << "35 Yıl" << "36 Yıl"
-                                     << QStringList{"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl"};
-    QTest::newRow("named, emptied") << Named << "35 Yıl" << "" << QStringList{"Label removed 0 35 Yıl"};
-    QTest::newRow("named, the same text") << Named << "35 Yıl" << "35 Yıl" << QStringList{};
-    QTest::newRow("lines as read, one line feed between")
-        << Named << "" << "a\rb\r\nc" << QStringList{"Label inserted 0 a\nb\nc"};
-    QTest::newRow("only the mnemonic mark differs") << Named << "ab" << "&ab" << QStringList{};
+    QTest::newRow("named, first text") << Named << ""
+                                       << "35 Yıl" << QStringList {"Label inserted 0 35 Yıl"};
+    QTest::newRow("named, replaced") << Named << "35 Yıl"
+                                     << "36 Yıl" << QStringList {"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl"};
+    QTest::newRow("named, emptied") << Named << "35 Yıl"
+                                    << "" << QStringList {"Label removed 0 35 Yıl"};
+    QTest::newRow("named, the same text") << Named << "35 Yıl"
+                                          << "35 Yıl" << QStringList {};
+    QTest::newRow("lines as read, one line feed between") << Named << ""
+                                                          << "a\rb\r\nc" << QStringList {"Label inserted 0 a\nb\nc"};
+    QTest::newRow("only the mnemonic mark differs") << Named << "ab"
+                                                    << "&ab" << QStringList {};
     // Known by its text, so its name changed with it.
-    QTest::newRow("unnamed, first text") << QString() << "" << "35 Yıl"
-                                         << QStringList{"Label inserted 0 35 Yıl", "Label name changed"};
-    QTest::newRow("unnamed, replaced")
-        << QString() << "35 Yıl" << "36 Yıl"
-        << QStringList{"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl", "Label name changed"};
-    QTest::newRow("unnamed, emptied") << QString() << "35 Yıl" << ""
-                                      << QStringList{"Label removed 0 35 Yıl", "Label name changed"};
-    QTest::newRow("unnamed, the same text") << QString() << "35 Yıl" << "35 Yıl" << QStringList{};
+    QTest::newRow("unnamed, first text") << QString() << ""
+                                         << "35 Yıl" << QStringList {"Label inserted 0 35 Yıl", "Label name changed"};
+    QTest::newRow("unnamed, replaced") << QString() << "35 Yıl"
+                                       << "36 Yıl"
+                                       << QStringList {"Label removed 0 35 Yıl", "Label inserted 0 36 Yıl",
+                                              "Label name changed"};
+    QTest::newRow("unnamed, emptied") << QString() << "35 Yıl"
+                                      << "" << QStringList {"Label removed 0 35 Yıl", "Label name changed"};
+    QTest::newRow("unnamed, the same text") << QString() << "35 Yıl"
+                                            << "35 Yıl" << QStringList {};
 }
 
 void TAccessibilityTest::captionChangeIsAnnounced()
@@ -359,7 +361,7 @@ void TAccessibilityTest::captionChangeIsAnnounced()
     Label.SetCaption(After);
     QCOMPARE(Seen, Reported);
     QCOMPARE(QAccessible::queryAccessibleInterface(&Label)->text(QAccessible::Name),
-             AccessibleName.isEmpty() ? Label.ShownText() : AccessibleName);
+        AccessibleName.isEmpty() ? Label.ShownText() : AccessibleName);
 }
 
 QTEST_MAIN(TAccessibilityTest)

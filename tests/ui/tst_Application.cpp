@@ -38,12 +38,12 @@ std::optional<TWindowClass> FindWindow(Display *Connection, const QString &Insta
         return std::nullopt;
     std::optional<TWindowClass> Found;
     for (unsigned int At = 0; At < Count && !Found; ++At) {
-        XClassHint Hint{};
+        XClassHint Hint {};
         if (!XGetClassHint(Connection, Children[At], &Hint))
             continue;
         if (Instance == QLatin1StringView(Hint.res_name))
-            Found = TWindowClass{Children[At], QString::fromLocal8Bit(Hint.res_name),
-                                 QString::fromLocal8Bit(Hint.res_class)};
+            Found = TWindowClass {
+                Children[At], QString::fromLocal8Bit(Hint.res_name), QString::fromLocal8Bit(Hint.res_class)};
         XFree(Hint.res_name);
         XFree(Hint.res_class);
     }
@@ -59,9 +59,10 @@ bool HasProperty(Display *Connection, Window Id, const char *Name)
     unsigned long Left = 0;
     unsigned char *Data = nullptr;
     const Atom Property = XInternAtom(Connection, Name, False);
-    const bool Found = XGetWindowProperty(Connection, Id, Property, 0, 1, False, AnyPropertyType, &Type, &Format,
-                                          &Items, &Left, &Data) == Success &&
-                       Items > 0;
+    const bool Found =
+        XGetWindowProperty(Connection, Id, Property, 0, 1, False, AnyPropertyType, &Type, &Format, &Items, &Left, &Data)
+            == Success
+        && Items > 0;
     XFree(Data);
     return Found;
 }
@@ -69,7 +70,7 @@ bool HasProperty(Display *Connection, Window Id, const char *Name)
 // What the close box does: ask the window to close.
 void AskToClose(Display *Connection, Window Id)
 {
-    XEvent Message{};
+    XEvent Message {};
     Message.xclient.type = ClientMessage;
     Message.xclient.window = Id;
     Message.xclient.message_type = XInternAtom(Connection, "WM_PROTOCOLS", False);
@@ -102,10 +103,14 @@ void TApplicationTest::titleFromProgramFile_data()
     QTest::addColumn<QString>("Path");
     QTest::addColumn<QString>("Title");
 
-    QTest::newRow("upper case") << "/opt/WIDGET.EXE" << "Widget";
-    QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe" << "my";
-    QTest::newRow("this program") << "/usr/bin/YasHesapla" << "Yashesapla";
-    QTest::newRow("full stop in a folder") << "/opt/v1.2/Tool" << "Tool";
+    QTest::newRow("upper case") << "/opt/WIDGET.EXE"
+                                << "Widget";
+    QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe"
+                                                << "my";
+    QTest::newRow("this program") << "/usr/bin/YasHesapla"
+                                  << "Yashesapla";
+    QTest::newRow("full stop in a folder") << "/opt/v1.2/Tool"
+                                           << "Tool";
 }
 
 void TApplicationTest::titleFromProgramFile()
@@ -166,8 +171,7 @@ void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()
     QVERIFY(Program.waitForStarted());
 
     std::optional<TWindowClass> Window;
-    QTRY_VERIFY_WITH_TIMEOUT((Window = FindWindow(Connection.get(), QStringLiteral("my.tool"))).has_value(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT((Window = FindWindow(Connection.get(), QStringLiteral("my.tool"))).has_value(), 10000);
     // The title stands where the taskbar looks for the program's name.
     QCOMPARE(Window->Class, QStringLiteral("my"));
     // The icon is set on the window after its class, maybe a moment later.

@@ -17,7 +17,7 @@
 
 namespace {
 
-const TCalendarDate Today{2025, 6, 10};
+const TCalendarDate Today {2025, 6, 10};
 
 // What a modal box showed before the test closed it. Watching ends with it.
 struct TSeenBox : QObject {
@@ -186,34 +186,31 @@ void TCalculateTest::showsAgeAndGuidance_data()
 
     // Worked out by hand from the rules, with today 10 June 2025: the age is
     // measured from the birth day at 14:50:19.975 to the start of 11 June.
-    QTest::newRow("under 36 months")
-        << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_qs << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_qs << QString();
+    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_qs
+                                     << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_qs << QString();
     QTest::newRow("36 to 47 months")
         << QDate(2022, 1, 10) << u"4 YAŞINDASINIZ.."_qs << u"3 Yıl 4 Ay 31  Gün Yaşadınız"_qs
         << u"40  Aylıksınız..ve du duruma göre : \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
-    QTest::newRow("48 to 59 months")
-        << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_qs << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_qs
-        << u"52  Aylıksınız..ve du duruma göre : \rAna sınıflarına, \r"
-           u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
+    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_qs
+                                     << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_qs
+                                     << u"52  Aylıksınız..ve du duruma göre : \rAna sınıflarına, \r"
+                                        u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
     QTest::newRow("60 to 66 months")
         << QDate(2020, 3, 10) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 3 Ay 0  Gün Yaşadınız"_qs
         << u"63  Aylıksınız..ve du duruma göre : \r"
            u"Velisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir.\r"
            u"Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\rKAYIT yaptırabilir"_qs;
-    QTest::newRow("67 months")
-        << QDate(2019, 10, 25) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 7 Ay 16  Gün Yaşadınız"_qs
-        << u"67  Aylıksınız..ve du duruma göre : \r"
-           u"İlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,\r"
-           u"velinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına\rKAYIT yaptırılabilir."_qs;
-    QTest::newRow("70 months")
-        << QDate(2019, 8, 1) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 10 Ay 9  Gün Yaşadınız"_qs
-        << u"70  Aylıksınız..ve du duruma göre : \r"
-           u"İlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını\r"
-           u" belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir\r"
-           u"veya kayıtlarını bir yıl erteleyebilir."_qs;
-    QTest::newRow("72 months on")
-        << QDate(2010, 1, 1) << u"16 YAŞINDASINIZ.."_qs << u"15 Yıl 5 Ay 9  Gün Yaşadınız"_qs
-        << u"185  Aylıksınız.."_qs;
+    QTest::newRow("67 months") << QDate(2019, 10, 25) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 7 Ay 16  Gün Yaşadınız"_qs
+                               << u"67  Aylıksınız..ve du duruma göre : \r"
+                                  u"İlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,\r"
+                                  u"velinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına\rKAYIT yaptırılabilir."_qs;
+    QTest::newRow("70 months") << QDate(2019, 8, 1) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 10 Ay 9  Gün Yaşadınız"_qs
+                               << u"70  Aylıksınız..ve du duruma göre : \r"
+                                  u"İlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını\r"
+                                  u" belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir\r"
+                                  u"veya kayıtlarını bir yıl erteleyebilir."_qs;
+    QTest::newRow("72 months on") << QDate(2010, 1, 1) << u"16 YAŞINDASINIZ.."_qs << u"15 Yıl 5 Ay 9  Gün Yaşadınız"_qs
+                                  << u"185  Aylıksınız.."_qs;
 }
 
 void TCalculateTest::showsAgeAndGuidance()
@@ -259,18 +256,18 @@ void TCalculateTest::keysThatPress_data()
     QTest::addColumn<bool>("Pressed");
 
     const QKeyCombination Return(Qt::Key_Return);
-    QTest::newRow("Return") << QList{Return} << true;
-    QTest::newRow("keypad Enter") << QList{QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)} << true;
-    QTest::newRow("Space") << QList{QKeyCombination(Qt::Key_Space)} << true;
-    QTest::newRow("Shift+Return") << QList{QKeyCombination(Qt::ShiftModifier, Qt::Key_Return)} << false;
-    QTest::newRow("Ctrl+Return") << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Return)} << false;
-    QTest::newRow("Alt+Return") << QList{QKeyCombination(Qt::AltModifier, Qt::Key_Return)} << false;
-    QTest::newRow("Shift+Enter")
-        << QList{QKeyCombination(Qt::ShiftModifier | Qt::KeypadModifier, Qt::Key_Enter)} << false;
-    QTest::newRow("Tab, Return on the picker") << QList{QKeyCombination(Qt::Key_Tab), Return} << false;
-    QTest::newRow("Tab, Tab, Return") << QList{QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Tab), Return}
+    QTest::newRow("Return") << QList {Return} << true;
+    QTest::newRow("keypad Enter") << QList {QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)} << true;
+    QTest::newRow("Space") << QList {QKeyCombination(Qt::Key_Space)} << true;
+    QTest::newRow("Shift+Return") << QList {QKeyCombination(Qt::ShiftModifier, Qt::Key_Return)} << false;
+    QTest::newRow("Ctrl+Return") << QList {QKeyCombination(Qt::ControlModifier, Qt::Key_Return)} << false;
+    QTest::newRow("Alt+Return") << QList {QKeyCombination(Qt::AltModifier, Qt::Key_Return)} << false;
+    QTest::newRow("Shift+Enter") << QList {QKeyCombination(Qt::ShiftModifier | Qt::KeypadModifier, Qt::Key_Enter)}
+                                 << false;
+    QTest::newRow("Tab, Return on the picker") << QList {QKeyCombination(Qt::Key_Tab), Return} << false;
+    QTest::newRow("Tab, Tab, Return") << QList {QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Tab), Return}
                                       << true;
-    QTest::newRow("Escape") << QList{QKeyCombination(Qt::Key_Escape)} << false;
+    QTest::newRow("Escape") << QList {QKeyCombination(Qt::Key_Escape)} << false;
 }
 
 void TCalculateTest::keysThatPress()
@@ -304,7 +301,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
     // first anchor of the age cannot be moved to.
-    TLocalClock::Source = [] { return TCalendarDate{9999, 12, 31}; };
+    TLocalClock::Source = [] { return TCalendarDate {9999, 12, 31}; };
     SetBirthDate(9999, 6, 10);
     TSeenBox Seen;
     WhenModalBoxOpens(Seen, PressOk);
@@ -315,7 +312,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     QCOMPARE(Seen.Title, QStringLiteral("tst_calculate"));
     QCOMPARE(Seen.Text, QStringLiteral("Invalid argument to date encode."));
     QCOMPARE(Seen.Icon, QMessageBox::Critical);
-    QCOMPARE(Seen.Buttons, QStringList{"OK"});
+    QCOMPARE(Seen.Buttons, QStringList {"OK"});
     QCOMPARE(Seen.Modality, Qt::ApplicationModal);
     // No earlier answer stays beside the failed date.
     QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
@@ -376,14 +373,15 @@ void TCalculateTest::failingClockShowsDateMessage_data()
     QTest::addColumn<std::function<TCalendarDate()>>("Clock");
     QTest::addColumn<std::function<void(QWidget *)>>("Close");
 
-    QTest::newRow("year beyond 9999, OK") << std::function<TCalendarDate()>([] { return TCalendarDate{10000, 1, 1}; })
-                                          << std::function<void(QWidget *)>(PressOk);
+    QTest::newRow("year beyond 9999, OK") << std::function<TCalendarDate()>([] {
+        return TCalendarDate {10000, 1, 1};
+    }) << std::function<void(QWidget *)>(PressOk);
     QTest::newRow("clock unreadable, Esc")
         << std::function<TCalendarDate()>([]() -> TCalendarDate { throw std::runtime_error("no clock"); })
         << std::function<void(QWidget *)>(PressEscape);
-    QTest::newRow("year beyond 9999, close box")
-        << std::function<TCalendarDate()>([] { return TCalendarDate{10000, 1, 1}; })
-        << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
+    QTest::newRow("year beyond 9999, close box") << std::function<TCalendarDate()>([] {
+        return TCalendarDate {10000, 1, 1};
+    }) << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
 }
 
 void TCalculateTest::failingClockShowsDateMessage()
@@ -406,7 +404,7 @@ void TCalculateTest::failingClockShowsDateMessage()
     QCOMPARE(Seen.ClassName, QStringLiteral("TMessageDialog"));
     QCOMPARE(Seen.Title, QStringLiteral("tst_calculate"));
     QCOMPARE(Seen.Text, QString::fromUtf8("Lütfen TARİHİ doğru girin..."));
-    QCOMPARE(Seen.Buttons, QStringList{"OK"});
+    QCOMPARE(Seen.Buttons, QStringList {"OK"});
     QVERIFY(Seen.OkIsDefault);
     QCOMPARE(Seen.Modality, Qt::ApplicationModal);
     QVERIFY(!QApplication::activeModalWidget());
@@ -416,8 +414,8 @@ void TCalculateTest::failingClockShowsDateMessage()
     const QRect Screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(Seen.TextWidth > 0 && Seen.TextWidth <= Screen.width() / 2);
     const QPointF Offset = QRectF(Seen.Frame).center() - QRectF(Screen).center();
-    QVERIFY2(qAbs(Offset.x()) <= 1 && qAbs(Offset.y()) <= 1, qPrintable(QString::number(Offset.x()) + u',' +
-                                                                          QString::number(Offset.y())));
+    QVERIFY2(qAbs(Offset.x()) <= 1 && qAbs(Offset.y()) <= 1,
+        qPrintable(QString::number(Offset.x()) + u',' + QString::number(Offset.y())));
 
     // No earlier answer stays beside a date that could not be read.
     QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));

@@ -34,25 +34,23 @@ const double ChosenFraction = 53419975.0 / 86400000.0;
 
 QString Describe(double Value)
 {
-    return QString::number(Value, 'g', 17) + QStringLiteral(" (0x")
-        + QString::number(std::bit_cast<quint64>(Value), 16) + u')';
+    return QString::number(Value, 'g', 17) + QStringLiteral(" (0x") + QString::number(std::bit_cast<quint64>(Value), 16)
+        + u')';
 }
 
 // QCOMPARE on doubles is fuzzy; the picker's value must match to the bit.
-bool SameBits(double Actual, double Expected, const char *ActualText, const char *File,
-    int Line)
+bool SameBits(double Actual, double Expected, const char *ActualText, const char *File, int Line)
 {
-    const QString Message = QStringLiteral("%1 is %2, expected %3")
-                                .arg(QLatin1String(ActualText), Describe(Actual),
-                                    Describe(Expected));
-    return QTest::qVerify(std::bit_cast<quint64>(Actual) == std::bit_cast<quint64>(Expected),
-        ActualText, qPrintable(Message), File, Line);
+    const QString Message =
+        QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(ActualText), Describe(Actual), Describe(Expected));
+    return QTest::qVerify(std::bit_cast<quint64>(Actual) == std::bit_cast<quint64>(Expected), ActualText,
+        qPrintable(Message), File, Line);
 }
 
-#define COMPARE_BITS(actual, expected)                                            \
-    do {                                                                          \
-        if (!SameBits((actual), (expected), #actual, __FILE__, __LINE__))         \
-            return;                                                               \
+#define COMPARE_BITS(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        if (!SameBits((actual), (expected), #actual, __FILE__, __LINE__))                                              \
+            return;                                                                                                    \
     } while (false)
 
 // A picker's value moved to Value through the two setters, whatever it held.
@@ -78,8 +76,7 @@ protected:
 };
 
 // What a user does while the calendar is open.
-enum class CalendarAction { ClickDay, KeyboardToDayAndEnter, Escape, BrowseThenEscape,
-    BrowseThenClickElsewhere };
+enum class CalendarAction { ClickDay, KeyboardToDayAndEnter, Escape, BrowseThenEscape, BrowseThenClickElsewhere };
 
 enum class OpenBy { ArrowClick, F4, AltDown };
 
@@ -87,8 +84,8 @@ const TCalendarDate Today {2026, 12, 16};
 
 double DayNumber(QDate Date)
 {
-    return CalendarToDate(static_cast<uint16_t>(Date.year()), static_cast<uint16_t>(Date.month()),
-        static_cast<uint16_t>(Date.day()));
+    return CalendarToDate(
+        static_cast<uint16_t>(Date.year()), static_cast<uint16_t>(Date.month()), static_cast<uint16_t>(Date.day()));
 }
 
 // The value the field gives for a day typed or stepped to: the day with the
@@ -232,8 +229,8 @@ void TestDateTimePicker::OpenCalendar(OpenBy How)
         QStyleOptionComboBox Option;
         Option.initFrom(m_picker);
         Option.editable = true;
-        const QRect Arrow = m_picker->style()->subControlRect(QStyle::CC_ComboBox, &Option,
-            QStyle::SC_ComboBoxArrow, m_picker);
+        const QRect Arrow =
+            m_picker->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, m_picker);
         QTest::mouseClick(m_picker, Qt::LeftButton, {}, Arrow.center());
         break;
     }
@@ -302,13 +299,12 @@ void TestDateTimePicker::ClickSection(int Index)
 // shows now) or {Drag} (the mouse dragged over the whole text).
 void TestDateTimePicker::Play(const QString &Keys)
 {
-    static const QHash<QString, Qt::Key> Named {
-        {QStringLiteral("Tab"), Qt::Key_Tab}, {QStringLiteral("Enter"), Qt::Key_Return},
-        {QStringLiteral("Left"), Qt::Key_Left}, {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Home"), Qt::Key_Home}, {QStringLiteral("End"), Qt::Key_End},
-        {QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete},
-        {QStringLiteral("Escape"), Qt::Key_Escape}};
+    static const QHash<QString, Qt::Key> Named {{QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Escape"), Qt::Key_Escape}};
     qsizetype At = 0;
     while (At < Keys.size()) {
         QWidget *Focused = QApplication::focusWidget();
@@ -377,10 +373,8 @@ void TestDateTimePicker::setDateKeepsTimeOfDay_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("day taken, time of day kept")
-        << StoredValue << 32896.9 << 32896.0 + StoredFraction;
-    QTest::newRow("negative day: time of day subtracted")
-        << StoredValue << -1.9 << -1.0 - StoredFraction;
+    QTest::newRow("day taken, time of day kept") << StoredValue << 32896.9 << 32896.0 + StoredFraction;
+    QTest::newRow("negative day: time of day subtracted") << StoredValue << -1.9 << -1.0 - StoredFraction;
     QTest::newRow("between -1 and 0 is day 0") << StoredValue << -0.3 << StoredFraction;
     QTest::newRow("from a negative value") << -1.25 << 5.5 << 5.25;
     QTest::newRow("same day: bit for bit") << StoredValue << 42758.1 << StoredValue;
@@ -408,8 +402,7 @@ void TestDateTimePicker::setTimeKeepsDay_data()
     QTest::newRow("time of day taken, day kept") << 42758.25 << 100.5 << 42758.5;
     QTest::newRow("negative value gives its absolute fraction") << 42758.25 << -3.5 << 42758.5;
     QTest::newRow("negative day: fraction subtracted") << -1.25 << 0.75 << -1.75;
-    QTest::newRow("equal fraction: nothing changes")
-        << StoredValue << -7.0 - StoredFraction << StoredValue;
+    QTest::newRow("equal fraction: nothing changes") << StoredValue << -7.0 - StoredFraction << StoredValue;
 }
 
 void TestDateTimePicker::setTimeKeepsDay()
@@ -460,18 +453,30 @@ void TestDateTimePicker::formatFromPattern_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("US") << "M/d/yy" << "M/d/yyyy";
-    QTest::newRow("German") << "dd.MM.yy" << "dd.MM.yyyy";
-    QTest::newRow("year first") << "yy-MM-dd" << "yyyy-MM-dd";
-    QTest::newRow("four digits already") << "d.MM.yyyy" << "d.MM.yyyy";
-    QTest::newRow("trailing separator") << "yyyy. MM. dd." << "yyyy. MM. dd.";
-    QTest::newRow("month name becomes a number") << "d MMM yyyy" << "d MM yyyy";
-    QTest::newRow("weekday left out") << "dddd, d.M.yyyy" << "d.M.yyyy";
-    QTest::newRow("quoted text kept") << "'yy' d/M/yy" << "'yy' d/M/yyyy";
-    QTest::newRow("quote in quoted text") << "d/M/yy 'o''clock'" << "d/M/yyyy 'o''clock'";
-    QTest::newRow("no day: ISO order") << "MM/yyyy" << "yyyy-MM-dd";
-    QTest::newRow("two years: ISO order") << "d.M.yy yyyy" << "yyyy-MM-dd";
-    QTest::newRow("empty: ISO order") << "" << "yyyy-MM-dd";
+    QTest::newRow("US") << "M/d/yy"
+                        << "M/d/yyyy";
+    QTest::newRow("German") << "dd.MM.yy"
+                            << "dd.MM.yyyy";
+    QTest::newRow("year first") << "yy-MM-dd"
+                                << "yyyy-MM-dd";
+    QTest::newRow("four digits already") << "d.MM.yyyy"
+                                         << "d.MM.yyyy";
+    QTest::newRow("trailing separator") << "yyyy. MM. dd."
+                                        << "yyyy. MM. dd.";
+    QTest::newRow("month name becomes a number") << "d MMM yyyy"
+                                                 << "d MM yyyy";
+    QTest::newRow("weekday left out") << "dddd, d.M.yyyy"
+                                      << "d.M.yyyy";
+    QTest::newRow("quoted text kept") << "'yy' d/M/yy"
+                                      << "'yy' d/M/yyyy";
+    QTest::newRow("quote in quoted text") << "d/M/yy 'o''clock'"
+                                          << "d/M/yyyy 'o''clock'";
+    QTest::newRow("no day: ISO order") << "MM/yyyy"
+                                       << "yyyy-MM-dd";
+    QTest::newRow("two years: ISO order") << "d.M.yy yyyy"
+                                          << "yyyy-MM-dd";
+    QTest::newRow("empty: ISO order") << ""
+                                      << "yyyy-MM-dd";
 }
 
 void TestDateTimePicker::formatFromPattern()
@@ -486,11 +491,16 @@ void TestDateTimePicker::formatFromLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("tr_TR") << "tr_TR" << "23.01.2017";
-    QTest::newRow("en_US") << "en_US" << "1/23/2017";
-    QTest::newRow("de_DE") << "de_DE" << "23.01.2017";
-    QTest::newRow("sv_SE") << "sv_SE" << "2017-01-23";
-    QTest::newRow("ja_JP") << "ja_JP" << "2017/01/23";
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "23.01.2017";
+    QTest::newRow("en_US") << "en_US"
+                           << "1/23/2017";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "23.01.2017";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "2017-01-23";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2017/01/23";
 }
 
 void TestDateTimePicker::formatFromLocale()
@@ -552,73 +562,132 @@ void TestDateTimePicker::typedDates_data()
 
     // Sections ended by a separator; a separator right after a full section
     // is not a second move.
-    QTest::newRow("tr: dots, one-digit day and month") << TR << Stored << "{Tab}3.4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: slashes") << TR << Stored << "{Tab}3/4/1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: dashes") << TR << Stored << "{Tab}3-4-1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: spaces") << TR << Stored << "{Tab}3 4 1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: keypad commas") << TR << Stored << "{Tab}3,4,1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: two digits and dots") << TR << Stored << "{Tab}03.04.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: digits only") << TR << Stored << "{Tab}03041990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: after Backspace") << TR << Stored << "{Tab}{Backspace}3.4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: a slip mended with Backspace") << TR << Stored << "{Tab}3.4.198{Backspace}90{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: clicked day") << TR << Stored << "{Click:0}3.4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: clicked month") << TR << Stored << "{Click:1}4{Tab}" << "23.04.2017" << QDate(2017, 4, 23);
-    QTest::newRow("tr: Delete, then the day") << TR << Stored << "{Tab}{Delete}3{Tab}" << "3.01.2017" << QDate(2017, 1, 3);
+    QTest::newRow("tr: dots, one-digit day and month") << TR << Stored << "{Tab}3.4.1990{Tab}"
+                                                       << "3.04.1990" << April3;
+    QTest::newRow("tr: slashes") << TR << Stored << "{Tab}3/4/1990{Tab}"
+                                 << "3.04.1990" << April3;
+    QTest::newRow("tr: dashes") << TR << Stored << "{Tab}3-4-1990{Tab}"
+                                << "3.04.1990" << April3;
+    QTest::newRow("tr: spaces") << TR << Stored << "{Tab}3 4 1990{Tab}"
+                                << "3.04.1990" << April3;
+    QTest::newRow("tr: keypad commas") << TR << Stored << "{Tab}3,4,1990{Tab}"
+                                       << "3.04.1990" << April3;
+    QTest::newRow("tr: two digits and dots") << TR << Stored << "{Tab}03.04.1990{Tab}"
+                                             << "3.04.1990" << April3;
+    QTest::newRow("tr: digits only") << TR << Stored << "{Tab}03041990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: after Backspace") << TR << Stored << "{Tab}{Backspace}3.4.1990{Tab}"
+                                         << "3.04.1990" << April3;
+    QTest::newRow("tr: a slip mended with Backspace") << TR << Stored << "{Tab}3.4.198{Backspace}90{Tab}"
+                                                      << "3.04.1990" << April3;
+    QTest::newRow("tr: clicked day") << TR << Stored << "{Click:0}3.4.1990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: clicked month") << TR << Stored << "{Click:1}4{Tab}"
+                                       << "23.04.2017" << QDate(2017, 4, 23);
+    QTest::newRow("tr: Delete, then the day") << TR << Stored << "{Tab}{Delete}3{Tab}"
+                                              << "3.01.2017" << QDate(2017, 1, 3);
 
     // A whole date over a selection, or pasted.
-    QTest::newRow("tr: over Ctrl+A, dots") << TR << Stored << "{Tab}{Ctrl+A}03.04.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, one digit") << TR << Stored << "{Tab}{Ctrl+A}3.4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, slashes") << TR << Stored << "{Tab}{Ctrl+A}3/4/1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, ISO") << TR << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, two-digit year") << TR << Stored << "{Tab}{Ctrl+A}3.4.90{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, mended") << TR << Stored << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: Ctrl+A given up with Right") << TR << Stored << "{Tab}{Ctrl+A}{Right}1990{Tab}" << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: no more than 64 characters") << TR << Stored << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}" << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
-    QTest::newRow("tr: over a drag") << TR << Stored << "{Click:0}{Drag}3.4.1990{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted") << TR << Stored << "{Tab}{Paste:03.04.1990}{Tab}" << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted ISO") << TR << Stored << "{Tab}{Paste:1990-04-03}" << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted with a line end") << TR << Stored << "{Tab}{Paste: 3/4/90\\nmore}" << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted, no date") << TR << Stored << "{Tab}{Paste:yesterday}{Tab}" << "yesterday" << Fails;
+    QTest::newRow("tr: over Ctrl+A, dots") << TR << Stored << "{Tab}{Ctrl+A}03.04.1990{Tab}"
+                                           << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, one digit") << TR << Stored << "{Tab}{Ctrl+A}3.4.1990{Tab}"
+                                                << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, slashes") << TR << Stored << "{Tab}{Ctrl+A}3/4/1990{Tab}"
+                                              << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, ISO") << TR << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}"
+                                          << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, two-digit year") << TR << Stored << "{Tab}{Ctrl+A}3.4.90{Tab}"
+                                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, mended") << TR << Stored << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}"
+                                             << "3.04.1990" << April3;
+    QTest::newRow("tr: Ctrl+A given up with Right") << TR << Stored << "{Tab}{Ctrl+A}{Right}1990{Tab}"
+                                                    << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: no more than 64 characters")
+        << TR << Stored
+        << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}"
+        << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
+    QTest::newRow("tr: over a drag") << TR << Stored << "{Click:0}{Drag}3.4.1990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted") << TR << Stored << "{Tab}{Paste:03.04.1990}{Tab}"
+                                << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted ISO") << TR << Stored << "{Tab}{Paste:1990-04-03}"
+                                    << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted with a line end") << TR << Stored << "{Tab}{Paste: 3/4/90\\nmore}"
+                                                << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted, no date") << TR << Stored << "{Tab}{Paste:yesterday}{Tab}"
+                                         << "yesterday" << Fails;
 
     // A day the month or year shown at that moment cannot hold.
-    QTest::newRow("tr: leap day from 23.01.2017") << TR << Stored << "{Tab}29022020{Tab}" << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day with dots") << TR << Stored << "{Tab}29.2.2020{Tab}" << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day from 31.03.2019") << TR << QDate(2019, 3, 31) << "{Tab}29022020{Tab}" << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day from 28.02.2021") << TR << QDate(2021, 2, 28) << "{Tab}29.02.2020{Tab}" << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: 31 before a 30-day month, then May") << TR << Stored << "{Tab}31.4{Left}{Left}{Right}5{Tab}" << "31.05.2017" << QDate(2017, 5, 31);
-    QTest::newRow("tr: 31 April left in the field") << TR << Stored << "{Tab}31.04.1990{Tab}" << "31.04.1990" << Fails;
-    QTest::newRow("tr: 29 February of a common year") << TR << Stored << "{Tab}29.02.2019{Tab}" << "29.02.2019" << Fails;
-    QTest::newRow("tr: day 00") << TR << Stored << "{Tab}00.04.1990{Tab}" << "0.04.1990" << Fails;
-    QTest::newRow("tr: month 13") << TR << Stored << "{Tab}1.13.1990{Tab}" << "1.13.1990" << Fails;
-    QTest::newRow("tr: emptied day") << TR << Stored << "{Tab}{Backspace}{Tab}" << ".01.2017" << Fails;
-    QTest::newRow("tr: impossible date stepped") << TR << Stored << "{Tab}31.04.1990{Home}{Down}{Tab}" << "30.04.1990" << QDate(1990, 4, 30);
+    QTest::newRow("tr: leap day from 23.01.2017") << TR << Stored << "{Tab}29022020{Tab}"
+                                                  << "29.02.2020" << LeapDay;
+    QTest::newRow("tr: leap day with dots") << TR << Stored << "{Tab}29.2.2020{Tab}"
+                                            << "29.02.2020" << LeapDay;
+    QTest::newRow("tr: leap day from 31.03.2019") << TR << QDate(2019, 3, 31) << "{Tab}29022020{Tab}"
+                                                  << "29.02.2020" << LeapDay;
+    QTest::newRow("tr: leap day from 28.02.2021") << TR << QDate(2021, 2, 28) << "{Tab}29.02.2020{Tab}"
+                                                  << "29.02.2020" << LeapDay;
+    QTest::newRow("tr: 31 before a 30-day month, then May") << TR << Stored << "{Tab}31.4{Left}{Left}{Right}5{Tab}"
+                                                            << "31.05.2017" << QDate(2017, 5, 31);
+    QTest::newRow("tr: 31 April left in the field") << TR << Stored << "{Tab}31.04.1990{Tab}"
+                                                    << "31.04.1990" << Fails;
+    QTest::newRow("tr: 29 February of a common year") << TR << Stored << "{Tab}29.02.2019{Tab}"
+                                                      << "29.02.2019" << Fails;
+    QTest::newRow("tr: day 00") << TR << Stored << "{Tab}00.04.1990{Tab}"
+                                << "0.04.1990" << Fails;
+    QTest::newRow("tr: month 13") << TR << Stored << "{Tab}1.13.1990{Tab}"
+                                  << "1.13.1990" << Fails;
+    QTest::newRow("tr: emptied day") << TR << Stored << "{Tab}{Backspace}{Tab}"
+                                     << ".01.2017" << Fails;
+    QTest::newRow("tr: impossible date stepped") << TR << Stored << "{Tab}31.04.1990{Home}{Down}{Tab}"
+                                                 << "30.04.1990" << QDate(1990, 4, 30);
 
     // Years of one to four digits.
-    QTest::newRow("tr: year 90") << TR << Stored << "{Tab}{End}90{Tab}" << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: year 26, this year") << TR << Stored << "{Tab}{End}26{Tab}" << "23.01.2026" << QDate(2026, 1, 23);
-    QTest::newRow("tr: year 27, last century") << TR << Stored << "{Tab}{End}27{Tab}" << "23.01.1927" << QDate(1927, 1, 23);
-    QTest::newRow("tr: year 5") << TR << Stored << "{Tab}{End}5{Tab}" << "23.01.2005" << QDate(2005, 1, 23);
-    QTest::newRow("tr: year 0") << TR << Stored << "{Tab}{End}0{Tab}" << "23.01.2000" << QDate(2000, 1, 23);
-    QTest::newRow("tr: year 199") << TR << Stored << "{Tab}{End}199{Tab}" << "23.01.0199" << QDate(199, 1, 23);
-    QTest::newRow("tr: year 0090") << TR << Stored << "{Tab}{End}0090{Tab}" << "23.01.0090" << QDate(90, 1, 23);
-    QTest::newRow("tr: year 0000") << TR << Stored << "{Tab}{End}0000{Tab}" << "23.01.0000" << Fails;
-    QTest::newRow("tr: year 90 taken by Enter") << TR << Stored << "{Tab}{End}90{Enter}" << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: year 90 taken by a step") << TR << Stored << "{Tab}{End}90{Up}" << "23.01.1991" << QDate(1991, 1, 23);
+    QTest::newRow("tr: year 90") << TR << Stored << "{Tab}{End}90{Tab}"
+                                 << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: year 26, this year") << TR << Stored << "{Tab}{End}26{Tab}"
+                                            << "23.01.2026" << QDate(2026, 1, 23);
+    QTest::newRow("tr: year 27, last century") << TR << Stored << "{Tab}{End}27{Tab}"
+                                               << "23.01.1927" << QDate(1927, 1, 23);
+    QTest::newRow("tr: year 5") << TR << Stored << "{Tab}{End}5{Tab}"
+                                << "23.01.2005" << QDate(2005, 1, 23);
+    QTest::newRow("tr: year 0") << TR << Stored << "{Tab}{End}0{Tab}"
+                                << "23.01.2000" << QDate(2000, 1, 23);
+    QTest::newRow("tr: year 199") << TR << Stored << "{Tab}{End}199{Tab}"
+                                  << "23.01.0199" << QDate(199, 1, 23);
+    QTest::newRow("tr: year 0090") << TR << Stored << "{Tab}{End}0090{Tab}"
+                                   << "23.01.0090" << QDate(90, 1, 23);
+    QTest::newRow("tr: year 0000") << TR << Stored << "{Tab}{End}0000{Tab}"
+                                   << "23.01.0000" << Fails;
+    QTest::newRow("tr: year 90 taken by Enter") << TR << Stored << "{Tab}{End}90{Enter}"
+                                                << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: year 90 taken by a step") << TR << Stored << "{Tab}{End}90{Up}"
+                                                 << "23.01.1991" << QDate(1991, 1, 23);
 
     // Month first.
-    QTest::newRow("us: slashes, one digit") << US << Stored << "{Tab}4/3/1990{Tab}" << "4/3/1990" << April3;
-    QTest::newRow("us: dots") << US << Stored << "{Tab}4.3.1990{Tab}" << "4/3/1990" << April3;
-    QTest::newRow("us: leap day") << US << Stored << "{Tab}02292020{Tab}" << "2/29/2020" << LeapDay;
-    QTest::newRow("us: over Ctrl+A, two-digit year") << US << Stored << "{Tab}{Ctrl+A}4/3/90{Tab}" << "4/3/1990" << April3;
-    QTest::newRow("us: over Ctrl+A, ISO") << US << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}" << "4/3/1990" << April3;
-    QTest::newRow("us: April 31") << US << Stored << "{Tab}4/31/1990{Tab}" << "4/31/1990" << Fails;
+    QTest::newRow("us: slashes, one digit") << US << Stored << "{Tab}4/3/1990{Tab}"
+                                            << "4/3/1990" << April3;
+    QTest::newRow("us: dots") << US << Stored << "{Tab}4.3.1990{Tab}"
+                              << "4/3/1990" << April3;
+    QTest::newRow("us: leap day") << US << Stored << "{Tab}02292020{Tab}"
+                                  << "2/29/2020" << LeapDay;
+    QTest::newRow("us: over Ctrl+A, two-digit year") << US << Stored << "{Tab}{Ctrl+A}4/3/90{Tab}"
+                                                     << "4/3/1990" << April3;
+    QTest::newRow("us: over Ctrl+A, ISO") << US << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}"
+                                          << "4/3/1990" << April3;
+    QTest::newRow("us: April 31") << US << Stored << "{Tab}4/31/1990{Tab}"
+                                  << "4/31/1990" << Fails;
 
     // Year first.
-    QTest::newRow("se: dashes") << SE << Stored << "{Tab}1990-4-3{Tab}" << "1990-04-03" << April3;
-    QTest::newRow("se: two-digit year first") << SE << Stored << "{Tab}90-4-3{Tab}" << "1990-04-03" << April3;
-    QTest::newRow("se: digits only") << SE << Stored << "{Tab}19900403{Tab}" << "1990-04-03" << April3;
-    QTest::newRow("se: leap day") << SE << Stored << "{Tab}2020.2.29{Tab}" << "2020-02-29" << LeapDay;
-    QTest::newRow("se: over Ctrl+A") << SE << Stored << "{Tab}{Ctrl+A}90 4 3{Tab}" << "1990-04-03" << April3;
+    QTest::newRow("se: dashes") << SE << Stored << "{Tab}1990-4-3{Tab}"
+                                << "1990-04-03" << April3;
+    QTest::newRow("se: two-digit year first") << SE << Stored << "{Tab}90-4-3{Tab}"
+                                              << "1990-04-03" << April3;
+    QTest::newRow("se: digits only") << SE << Stored << "{Tab}19900403{Tab}"
+                                     << "1990-04-03" << April3;
+    QTest::newRow("se: leap day") << SE << Stored << "{Tab}2020.2.29{Tab}"
+                                  << "2020-02-29" << LeapDay;
+    QTest::newRow("se: over Ctrl+A") << SE << Stored << "{Tab}{Ctrl+A}90 4 3{Tab}"
+                                     << "1990-04-03" << April3;
 }
 
 void TestDateTimePicker::typedDates()
@@ -746,8 +815,7 @@ void TestDateTimePicker::steppingSection_data()
     QTest::newRow("month down wraps within the year")
         << TDateFormat::Month << int(Qt::Key_Down) << 1 << QDate(2017, 12, 23);
     QTest::newRow("year up") << TDateFormat::Year << int(Qt::Key_Up) << 1 << QDate(2018, 1, 23);
-    QTest::newRow("year down over a leap day") << TDateFormat::Year << int(Qt::Key_Down) << 1
-                                               << QDate(2016, 1, 23);
+    QTest::newRow("year down over a leap day") << TDateFormat::Year << int(Qt::Key_Down) << 1 << QDate(2016, 1, 23);
 }
 
 void TestDateTimePicker::steppingSection()
@@ -825,32 +893,25 @@ void TestDateTimePicker::calendar_data()
     const double January17 = CalendarToDate(2017, 1, 17);
     const double January25 = CalendarToDate(2017, 1, 25);
 
-    QTest::newRow("click a day") << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay
-                                 << 17 << January17 + ChosenFraction << 1;
-    QTest::newRow("click the day shown")
-        << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay << 23
-        << StoredDay + ChosenFraction << 1;
-    QTest::newRow("F4, arrows, Enter") << StoredValue << OpenBy::F4
-                                       << CalendarAction::KeyboardToDayAndEnter << 25
+    QTest::newRow("click a day") << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay << 17
+                                 << January17 + ChosenFraction << 1;
+    QTest::newRow("click the day shown") << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay << 23
+                                         << StoredDay + ChosenFraction << 1;
+    QTest::newRow("F4, arrows, Enter") << StoredValue << OpenBy::F4 << CalendarAction::KeyboardToDayAndEnter << 25
                                        << January25 + ChosenFraction << 1;
-    QTest::newRow("Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::Escape << 0
-                            << Unchanged << 0;
-    QTest::newRow("Alt+Down, Escape")
-        << StoredValue << OpenBy::AltDown << CalendarAction::Escape << 0 << Unchanged << 0;
-    QTest::newRow("browse, Escape") << StoredValue << OpenBy::ArrowClick
-                                    << CalendarAction::BrowseThenEscape << 0 << Unchanged << 0;
+    QTest::newRow("Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged << 0;
+    QTest::newRow("Alt+Down, Escape") << StoredValue << OpenBy::AltDown << CalendarAction::Escape << 0 << Unchanged
+                                      << 0;
+    QTest::newRow("browse, Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenEscape << 0
+                                    << Unchanged << 0;
     QTest::newRow("browse, click elsewhere")
-        << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenClickElsewhere << 0
-        << Unchanged << 0;
+        << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenClickElsewhere << 0 << Unchanged << 0;
     QTest::newRow("negative value, Escape")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::Escape << 0
-        << Unchanged << 0;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged << 0;
     QTest::newRow("negative value, click a day")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 28
-        << -2.0 - ChosenFraction << 1;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 28 << -2.0 - ChosenFraction << 1;
     QTest::newRow("negative value, click day 0")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 30
-        << ChosenFraction << 1;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 30 << ChosenFraction << 1;
 }
 
 void TestDateTimePicker::calendar()
@@ -910,8 +971,9 @@ void TestDateTimePicker::calendar()
         QCOMPARE(m_picker->text(), StartText);
     } else {
         COMPARE_BITS(m_picker->Date(), expected);
-        QCOMPARE(m_picker->text(), QLocale(QStringLiteral("en_US")).toString(
-            StartDate.addDays(day - StartDate.day()), QStringLiteral("M/d/yyyy")));
+        QCOMPARE(m_picker->text(),
+            QLocale(QStringLiteral("en_US"))
+                .toString(StartDate.addDays(day - StartDate.day()), QStringLiteral("M/d/yyyy")));
     }
     QCOMPARE(Changes.size(), changes);
 }
@@ -937,10 +999,8 @@ void TestDateTimePicker::calendarKeepsApplicationLook()
     m_picker->setProperty("FontColor", QColor(Qt::gray));
 
     QCOMPARE(m_picker->property("Color").value<QColor>(), QColor(Qt::yellow));
-    QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Base),
-        QColor(Qt::yellow));
-    QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Text),
-        QColor(Qt::gray));
+    QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Text), QColor(Qt::gray));
     const QCalendarWidget *Calendar = m_picker->CalendarWidget();
     QCOMPARE(Calendar->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QCOMPARE(Calendar->font(), QApplication::font(Calendar));

@@ -72,14 +72,14 @@ void TLabelTest::takesSizeOfText_data()
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<QStringList>("ShownLines");
 
-    QTest::newRow("empty: one blank") << "" << QStringList{" "};
-    QTest::newRow("one line") << "Hesapla" << QStringList{"Hesapla"};
-    QTest::newRow("no wrap at blanks") << "a b c d e f" << QStringList{"a b c d e f"};
-    QTest::newRow("widest line counts") << "ab\rcdefgh\rij" << QStringList{"ab", "cdefgh", "ij"};
-    QTest::newRow("three returns: four lines") << "a\rb\rc\rd" << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("return alone") << "\r" << QStringList{"", ""};
-    QTest::newRow("ampersand not shown") << "A&B" << QStringList{"AB"};
-    QTest::newRow("double ampersand shows one") << "A&&B" << QStringList{"A&B"};
+    QTest::newRow("empty: one blank") << "" << QStringList {" "};
+    QTest::newRow("one line") << "Hesapla" << QStringList {"Hesapla"};
+    QTest::newRow("no wrap at blanks") << "a b c d e f" << QStringList {"a b c d e f"};
+    QTest::newRow("widest line counts") << "ab\rcdefgh\rij" << QStringList {"ab", "cdefgh", "ij"};
+    QTest::newRow("three returns: four lines") << "a\rb\rc\rd" << QStringList {"a", "b", "c", "d"};
+    QTest::newRow("return alone") << "\r" << QStringList {"", ""};
+    QTest::newRow("ampersand not shown") << "A&B" << QStringList {"AB"};
+    QTest::newRow("double ampersand shows one") << "A&&B" << QStringList {"A&B"};
 }
 
 void TLabelTest::takesSizeOfText()

@@ -32,8 +32,8 @@ public:
 
 QByteArray Description(const QByteArray &FormSettings, const QByteArray &Controls)
 {
-    return "<ui version=\"4.0\"><widget class=\"TDescribedForm\" name=\"Form\">" + FormSettings + Controls +
-           "</widget></ui>";
+    return "<ui version=\"4.0\"><widget class=\"TDescribedForm\" name=\"Form\">" + FormSettings + Controls
+        + "</widget></ui>";
 }
 
 } // namespace
@@ -166,16 +166,16 @@ void TMainWindowTest::keysMoveFocus_data()
 
     const QKeyCombination Tab(Qt::Key_Tab);
     const QKeyCombination BackTab(Qt::ShiftModifier, Qt::Key_Backtab);
-    QTest::newRow("Tab") << QList{Tab} << "DateTimePicker1";
-    QTest::newRow("Tab Tab") << QList{Tab, Tab} << "Button1";
-    QTest::newRow("Shift+Tab") << QList{BackTab} << "DateTimePicker1";
-    QTest::newRow("Shift+Tab Shift+Tab") << QList{BackTab, BackTab} << "Button1";
-    QTest::newRow("Left") << QList{QKeyCombination(Qt::Key_Left)} << "DateTimePicker1";
-    QTest::newRow("Right") << QList{QKeyCombination(Qt::Key_Right)} << "DateTimePicker1";
-    QTest::newRow("Up") << QList{QKeyCombination(Qt::Key_Up)} << "DateTimePicker1";
-    QTest::newRow("Down") << QList{QKeyCombination(Qt::Key_Down)} << "DateTimePicker1";
-    QTest::newRow("Escape") << QList{QKeyCombination(Qt::Key_Escape)} << "Button1";
-    QTest::newRow("Tab Escape") << QList{Tab, QKeyCombination(Qt::Key_Escape)} << "DateTimePicker1";
+    QTest::newRow("Tab") << QList {Tab} << "DateTimePicker1";
+    QTest::newRow("Tab Tab") << QList {Tab, Tab} << "Button1";
+    QTest::newRow("Shift+Tab") << QList {BackTab} << "DateTimePicker1";
+    QTest::newRow("Shift+Tab Shift+Tab") << QList {BackTab, BackTab} << "Button1";
+    QTest::newRow("Left") << QList {QKeyCombination(Qt::Key_Left)} << "DateTimePicker1";
+    QTest::newRow("Right") << QList {QKeyCombination(Qt::Key_Right)} << "DateTimePicker1";
+    QTest::newRow("Up") << QList {QKeyCombination(Qt::Key_Up)} << "DateTimePicker1";
+    QTest::newRow("Down") << QList {QKeyCombination(Qt::Key_Down)} << "DateTimePicker1";
+    QTest::newRow("Escape") << QList {QKeyCombination(Qt::Key_Escape)} << "Button1";
+    QTest::newRow("Tab Escape") << QList {Tab, QKeyCombination(Qt::Key_Escape)} << "DateTimePicker1";
 }
 
 void TMainWindowTest::keysMoveFocus()
@@ -196,13 +196,12 @@ void TMainWindowTest::layoutScalesWithFontHeight()
 {
     // A reference font whose line measures 16 pixels on a layout made for
     // 13: every position, size and font grows by 16/13.
-    TDescribedForm Scaled(Description(
-        "<property name=\"BorderStyle\"><enum>bsDialog</enum></property>"
-        "<property name=\"ClientHeight\"><number>215</number></property>"
-        "<property name=\"ClientWidth\"><number>483</number></property>"
-        "<property name=\"Font.Height\"><number>-14</number></property>"
-        "<property name=\"Font.Name\"><string>MS Sans Serif</string></property>"
-        "<property name=\"TextHeight\"><number>13</number></property>",
+    TDescribedForm Scaled(Description("<property name=\"BorderStyle\"><enum>bsDialog</enum></property>"
+                                      "<property name=\"ClientHeight\"><number>215</number></property>"
+                                      "<property name=\"ClientWidth\"><number>483</number></property>"
+                                      "<property name=\"Font.Height\"><number>-14</number></property>"
+                                      "<property name=\"Font.Name\"><string>MS Sans Serif</string></property>"
+                                      "<property name=\"TextHeight\"><number>13</number></property>",
         "<widget class=\"TButton\" name=\"Button\">"
         "<property name=\"geometry\"><rect><x>320</x><y>16</y><width>153</width><height>34</height></rect>"
         "</property>"

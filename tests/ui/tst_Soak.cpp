@@ -192,8 +192,7 @@ void TSoakTest::ClickDayInCalendar(int Day)
         for (int Column = 0; Column < Model->columnCount(); ++Column) {
             const QModelIndex Index = Model->index(Row, Column);
             if (Index.data().toString() == QString::number(Day)) {
-                QTest::mouseClick(View->viewport(), Qt::LeftButton, {},
-                    View->visualRect(Index).center());
+                QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, View->visualRect(Index).center());
                 return;
             }
         }
@@ -291,8 +290,8 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where));
     }
 
-    qInfo("%d presses: %d birth dates after today refused, %d ages that could not be computed",
-        Presses, Refusals, ErrorBoxes);
+    qInfo("%d presses: %d birth dates after today refused, %d ages that could not be computed", Presses, Refusals,
+        ErrorBoxes);
     // Every road must have been taken: the answer, the date message and the
     // error box.
     QVERIFY(Refusals > 0);
