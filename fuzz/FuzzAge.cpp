@@ -5,6 +5,7 @@
 // that operation's arguments; a value cut short by the end of the input reads
 // as zero. fuzz/make_seeds.py writes inputs in this form.
 
+#include "TestDates.h"
 #include "age/AgeCalculation.h"
 #include "age/CodePage1254.h"
 #include "age/DateTimeRecord.h"
@@ -186,20 +187,6 @@ void CheckTexts(const TAgeBreakdown &Age)
     CheckText("FormatAgeText", TextOf("FormatAgeText", [&] { return FormatAgeText(Age); }));
     CheckText("FormatYearOfAgeText", TextOf("FormatYearOfAgeText", [&] { return FormatYearOfAgeText(Age.Years); }));
     CheckText("FormatGuidanceText", TextOf("FormatGuidanceText", [&] { return FormatGuidanceText(Age.TotalMonths); }));
-}
-
-// CalculateAge as its six steps describe it, built from the public
-// operations; CalculateAge takes the month shifts apart to save a decode.
-TAgeBreakdown AgeBySixSteps(double BirthDate, double ReferenceDate)
-{
-    TAgeBreakdown Age {};
-    Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
-    Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
-    const double FirstAnchor = ShiftMonths(ReferenceDate, -12 * Age.Years);
-    Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
-    const double SecondAnchor = ShiftMonths(FirstAnchor, -Age.Months);
-    Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
-    return Age;
 }
 
 void FuzzCalculateAge(TInputReader &Input)

@@ -187,21 +187,6 @@ TEST(ReferenceDateFor, IsTheStartOfTomorrow)
     EXPECT_THROW(ReferenceDateFor({10000, 1, 1}), EConvertError);
 }
 
-// CalculateAge as its six steps describe it, built from the public
-// operations. CalculateAge itself takes the two month shifts apart to skip a
-// decode; this is what it must still equal.
-TAgeBreakdown AgeBySixSteps(TDateTime BirthDate, TDateTime ReferenceDate)
-{
-    TAgeBreakdown Age {};
-    Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
-    Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
-    const TDateTime FirstAnchor = ShiftMonths(ReferenceDate, -12 * Age.Years);
-    Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
-    const TDateTime SecondAnchor = ShiftMonths(FirstAnchor, -Age.Months);
-    Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
-    return Age;
-}
-
 TEST(CalculateAge, EqualsItsSixStepsForAnyReferenceValue)
 {
     // References with a time of day too, which the window never passes: a

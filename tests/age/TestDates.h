@@ -23,6 +23,21 @@ inline TDateTime BirthAt(TCalendarDate Date)
     return Day >= 0 ? Day + PickerTimeOfDay() : Day - PickerTimeOfDay();
 }
 
+// CalculateAge as its six steps describe it, built from the public
+// operations. CalculateAge itself takes the two month shifts apart to skip a
+// decode; this is what it must still equal.
+inline TAgeBreakdown AgeBySixSteps(TDateTime BirthDate, TDateTime ReferenceDate)
+{
+    TAgeBreakdown Age {};
+    Age.TotalMonths = WholeMonthsOfSpan(ReferenceDate, BirthDate);
+    Age.Years = WholeYearsOfSpan(ReferenceDate, BirthDate);
+    const TDateTime FirstAnchor = ShiftMonths(ReferenceDate, -12 * Age.Years);
+    Age.Months = WholeMonthsOfSpan(FirstAnchor, BirthDate);
+    const TDateTime SecondAnchor = ShiftMonths(FirstAnchor, -Age.Months);
+    Age.Days = WholeDaysOfSpan(SecondAnchor, BirthDate);
+    return Age;
+}
+
 // Readable test failures and parameter names.
 inline std::ostream &operator<<(std::ostream &Out, const TAgeBreakdown &Age)
 {
