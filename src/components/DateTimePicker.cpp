@@ -3,7 +3,6 @@
 #include "components/CalendarPopup.h"
 #include "components/LocalClock.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QGuiApplication>
