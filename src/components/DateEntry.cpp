@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,16 +38,17 @@ int Wrapped(int Value, int Steps, int Last)
 
 } // namespace
 
-TDateEntry::TDateEntry(const TDateFormat &Format)
+TDateEntry::TDateEntry(const TDateFormat &Format, std::function<int()> ReferenceYear)
     : m_format(Format)
+    , m_referenceYear(std::move(ReferenceYear))
 {
 }
 
 void TDateEntry::Show(const TCalendarDate &Date)
 {
-    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))] = Date.Day;
-    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))] = Date.Month;
-    m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))] = Date.Year;
+    Number(TDateFormat::Day) = Date.Day;
+    Number(TDateFormat::Month) = Date.Month;
+    Number(TDateFormat::Year) = Date.Year;
     m_typing = false;
     m_typed.clear();
     m_free = false;
@@ -103,14 +105,14 @@ void TDateEntry::Step(int Steps)
     if (m_free)
         return;
     const TDateFormat::TSectionKind Kind = m_format.Section(m_current).Kind;
-    std::optional<int> &Number = m_numbers[static_cast<size_t>(m_current)];
+    std::optional<int> &Stepped = Number(Kind);
     const int Last = Kind == TDateFormat::Day ? DaysInShownMonth() : Largest(Kind);
     // An empty section starts from its first value going up, from its last
     // going down.
-    Number = Wrapped(Number.value_or(Steps > 0 ? 0 : Last + 1), Steps, Last);
+    Stepped = Wrapped(Stepped.value_or(Steps > 0 ? 0 : Last + 1), Steps, Last);
     if (Kind == TDateFormat::Day)
         return;
-    std::optional<int> &Day = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))];
+    std::optional<int> &Day = Number(TDateFormat::Day);
     if (Day && *Day >= 1)
         Day = std::min(*Day, DaysInShownMonth());
 }
@@ -141,12 +143,13 @@ void TDateEntry::Take()
     }
     if (!m_typing)
         return;
-    std::optional<int> &Number = m_numbers[static_cast<size_t>(m_current)];
+    const TDateFormat::TSectionKind Kind = m_format.Section(m_current).Kind;
+    std::optional<int> &Taken = Number(Kind);
     if (m_typed.isEmpty()) {
-        Number.reset();
+        Taken.reset();
     } else {
         const int Typed = m_typed.toInt();
-        Number = m_format.Section(m_current).Kind == TDateFormat::Year ? WidenedYear(Typed, m_typed.size()) : Typed;
+        Taken = Kind == TDateFormat::Year ? WidenedYear(Typed, m_typed.size()) : Typed;
     }
     m_typing = false;
     m_typed.clear();
@@ -188,9 +191,9 @@ std::optional<TCalendarDate> TDateEntry::Date() const
 {
     if (m_free || m_typing)
         return std::nullopt;
-    const std::optional<int> Day = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))];
-    const std::optional<int> Month = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))];
-    const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
+    const std::optional<int> &Day = Number(TDateFormat::Day);
+    const std::optional<int> &Month = Number(TDateFormat::Month);
+    const std::optional<int> &Year = Number(TDateFormat::Year);
     if (!Day || !Month || !Year)
         return std::nullopt;
     // Each number fits 16 bits: a section takes at most four digits.
@@ -199,6 +202,16 @@ std::optional<TCalendarDate> TDateEntry::Date() const
     if (!IsValidDate(Shown))
         return std::nullopt;
     return Shown;
+}
+
+std::optional<int> &TDateEntry::Number(TDateFormat::TSectionKind Kind)
+{
+    return m_numbers[static_cast<size_t>(m_format.IndexOf(Kind))];
+}
+
+const std::optional<int> &TDateEntry::Number(TDateFormat::TSectionKind Kind) const
+{
+    return m_numbers[static_cast<size_t>(m_format.IndexOf(Kind))];
 }
 
 QString TDateEntry::SectionDisplay(int Index) const
@@ -222,9 +235,10 @@ int TDateEntry::WidenedYear(int Typed, qsizetype Digits) const
 {
     if (Digits > 2)
         return Typed;
-    const int Century = m_referenceYear - m_referenceYear % YearsPerCentury;
+    const int Today = m_referenceYear();
+    const int Century = Today - Today % YearsPerCentury;
     int Year = Century + Typed;
-    if (Year > m_referenceYear)
+    if (Year > Today)
         Year -= YearsPerCentury;
     return Year >= MinEncodableYear ? Year : Typed;
 }
@@ -286,8 +300,8 @@ std::optional<TDateEntry::TNumbers> TDateEntry::ParseFreeText() const
 
 int TDateEntry::DaysInShownMonth() const
 {
-    const std::optional<int> Month = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Month))];
-    const std::optional<int> Year = m_numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Year))];
+    const std::optional<int> &Month = Number(TDateFormat::Month);
+    const std::optional<int> &Year = Number(TDateFormat::Year);
     if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear || *Year > MaxEncodableYear)
         return LongestMonth;
     return DaysInMonth(static_cast<uint32_t>(*Year), static_cast<uint32_t>(*Month));

@@ -24,16 +24,16 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class TDateEntry {
 public:
-    explicit TDateEntry(const TDateFormat &Format);
+    // ReferenceYear gives the year that one- and two-digit years are widened
+    // towards, today's; it is asked only when such a year is taken.
+    TDateEntry(const TDateFormat &Format, std::function<int()> ReferenceYear);
 
     const TDateFormat &Format() const { return m_format; }
-
-    // The year that one- and two-digit years are widened towards: today's.
-    void SetReferenceYear(int Year) { m_referenceYear = Year; }
 
     // Shows Date in every section; nothing is being typed, the current
     // section stays.
@@ -81,6 +81,8 @@ public:
 private:
     using TNumbers = std::array<std::optional<int>, TDateFormat::SectionCount>;
 
+    std::optional<int> &Number(TDateFormat::TSectionKind Kind);
+    const std::optional<int> &Number(TDateFormat::TSectionKind Kind) const;
     QString SectionDisplay(int Index) const;
     bool SectionFull() const;
     int WidenedYear(int Typed, qsizetype Digits) const;
@@ -94,5 +96,5 @@ private:
     QString m_typed;
     bool m_free = false;
     QString m_freeText;
-    int m_referenceYear = 2000;
+    std::function<int()> m_referenceYear;
 };

@@ -80,7 +80,7 @@ bool IsStep(int Key)
 
 TDateTimePicker::TDateTimePicker(QWidget *parent)
     : QAbstractSpinBox(parent)
-    , m_entry(TDateFormat::FromLocale(locale()))
+    , m_entry(TDateFormat::FromLocale(locale()), &CurrentYear)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
@@ -161,10 +161,8 @@ QCalendarWidget *TDateTimePicker::CalendarWidget()
 
 void TDateTimePicker::stepBy(int Steps)
 {
-    m_entry.SetReferenceYear(CurrentYear());
     m_entry.Step(Steps);
-    ShowEntry();
-    ReportShownDate();
+    ShowAndReport();
 }
 
 QSize TDateTimePicker::sizeHint() const
@@ -214,7 +212,6 @@ bool TDateTimePicker::eventFilter(QObject *Watched, QEvent *Event)
 
 void TDateTimePicker::keyPressEvent(QKeyEvent *Event)
 {
-    m_entry.SetReferenceYear(CurrentYear());
     const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     const int Key = Event->key();
     Event->accept();
@@ -380,7 +377,7 @@ void TDateTimePicker::changeEvent(QEvent *Event)
         PlaceField();
         break;
     case QEvent::LocaleChange:
-        m_entry = TDateEntry(TDateFormat::FromLocale(locale()));
+        m_entry = TDateEntry(TDateFormat::FromLocale(locale()), &CurrentYear);
         ShowValueInField();
         updateGeometry();
         break;
@@ -414,7 +411,6 @@ void TDateTimePicker::ShowValueInField()
 
 void TDateTimePicker::TypeText(const QString &Text)
 {
-    m_entry.SetReferenceYear(CurrentYear());
     for (const QChar Character : Text) {
         const bool Digit = Character.isDigit();
         if (!Digit && !Format().IsSeparator(Character))
@@ -464,20 +460,16 @@ void TDateTimePicker::EditFreeText(QKeyEvent *Event)
 
 void TDateTimePicker::SelectSection(int Index)
 {
-    m_entry.SetReferenceYear(CurrentYear());
     m_entry.SelectSection(Index);
-    ShowEntry();
-    ReportShownDate();
+    ShowAndReport();
 }
 
 void TDateTimePicker::TakeTyping()
 {
-    m_entry.SetReferenceYear(CurrentYear());
     if (!m_entry.Typing() && !m_entry.HoldsFreeText())
         return;
     m_entry.Take();
-    ShowEntry();
-    ReportShownDate();
+    ShowAndReport();
 }
 
 void TDateTimePicker::Paste(QClipboard::Mode Mode)
@@ -488,17 +480,21 @@ void TDateTimePicker::Paste(QClipboard::Mode Mode)
     Pasted = Pasted.left(LineEnd < 0 ? LongestPaste : std::min<qsizetype>(LineEnd, LongestPaste)).trimmed();
     if (Pasted.isEmpty())
         return;
-    m_entry.SetReferenceYear(CurrentYear());
     m_entry.SetFreeText(Pasted);
     m_entry.Take();
-    ShowEntry();
-    ReportShownDate();
+    ShowAndReport();
 }
 
 void TDateTimePicker::Copy()
 {
     const QLineEdit *Edit = lineEdit();
     QGuiApplication::clipboard()->setText(Edit->hasSelectedText() ? Edit->selectedText() : Edit->text());
+}
+
+void TDateTimePicker::ShowAndReport()
+{
+    ShowEntry();
+    ReportShownDate();
 }
 
 void TDateTimePicker::ShowEntry()

@@ -99,6 +99,7 @@ private:
     void Copy();
     void ShowEntry();
     void ReportShownDate();
+    void ShowAndReport();
     bool HandleFieldMouse(QEvent *Event);
 
     // The drop-down calendar.
