@@ -2,8 +2,8 @@
 
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
-#include "components/LocalClock.h"
-#include "components/MessageDialog.h"
+#include "components/base/LocalClock.h"
+#include "components/controls/MessageDialog.h"
 
 #include <cmath>
 #include <string>

@@ -2,10 +2,10 @@
 // three result lines.
 #pragma once
 
-#include "components/Button.h"
-#include "components/DateTimePicker.h"
-#include "components/Form.h"
-#include "components/Label.h"
+#include "components/controls/Button.h"
+#include "components/controls/Label.h"
+#include "components/datefield/DateTimePicker.h"
+#include "components/form/Form.h"
 
 class TF1 : public TForm {
     Q_OBJECT

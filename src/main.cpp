@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 int main()
 {

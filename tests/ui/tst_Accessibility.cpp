@@ -3,10 +3,10 @@
 // they are read, the results the labels show after a press of "Hesapla",
 // with today fixed, and the events that announce new results.
 #include "Unit1.h"
-#include "components/Application.h"
-#include "components/Form.h"
-#include "components/Label.h"
-#include "components/LocalClock.h"
+#include "components/application/Application.h"
+#include "components/base/LocalClock.h"
+#include "components/controls/Label.h"
+#include "components/form/Form.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The application object: its title, its error box text, and the program as
 // a process, run from a copy under another name.
-#include "components/Application.h"
-#include "components/ApplicationTitle.h"
+#include "components/application/Application.h"
+#include "components/application/ApplicationTitle.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // with today fixed at 10 June 2025.
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
-#include "components/Application.h"
-#include "components/LocalClock.h"
-#include "components/MessageDialog.h"
+#include "components/application/Application.h"
+#include "components/base/LocalClock.h"
+#include "components/controls/MessageDialog.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -4,9 +4,9 @@
 // Today is fixed at 16 December 2026.
 
 #include "age/AgeCalculation.h"
-#include "components/DateFormat.h"
-#include "components/DateTimePicker.h"
-#include "components/LocalClock.h"
+#include "components/base/LocalClock.h"
+#include "components/datefield/DateFormat.h"
+#include "components/datefield/DateTimePicker.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

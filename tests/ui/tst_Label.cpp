@@ -1,7 +1,7 @@
 // How a label measures, paints and clips its text, on the main window's
 // labels with their stored fonts.
 #include "Unit1.h"
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The main window as it comes up: its description applied, nothing scaled,
 // the focus on the button, and the keys that move the focus.
 #include "Unit1.h"
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 #include <QBuffer>
 #include <QtTest>

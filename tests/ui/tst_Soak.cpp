@@ -13,9 +13,9 @@
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
-#include "components/Application.h"
-#include "components/CodePage1254Text.h"
-#include "components/LocalClock.h"
+#include "components/application/Application.h"
+#include "components/base/CodePage1254Text.h"
+#include "components/base/LocalClock.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,10 +1,10 @@
-#include "components/FormReader.h"
+#include "components/form/FormReader.h"
 
-#include "components/Button.h"
-#include "components/DateTimePicker.h"
-#include "components/Form.h"
-#include "components/Label.h"
-#include "components/NotifyEvent.h"
+#include "components/base/NotifyEvent.h"
+#include "components/controls/Button.h"
+#include "components/controls/Label.h"
+#include "components/datefield/DateTimePicker.h"
+#include "components/form/Form.h"
 
 #include <QColor>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "components/FontFaces.h"
+#include "components/base/FontFaces.h"
 
 #include <QFont>
 

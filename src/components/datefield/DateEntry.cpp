@@ -1,4 +1,4 @@
-#include "components/DateEntry.h"
+#include "components/datefield/DateEntry.h"
 
 #include <QList>
 

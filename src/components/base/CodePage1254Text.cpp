@@ -1,4 +1,4 @@
-#include "components/CodePage1254Text.h"
+#include "components/base/CodePage1254Text.h"
 
 #include "age/CodePage1254.h"
 

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "age/Calendar.h"
-#include "components/DateFormat.h"
+#include "components/datefield/DateFormat.h"
 
 #include <QString>
 

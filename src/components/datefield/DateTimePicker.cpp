@@ -1,7 +1,7 @@
-#include "components/DateTimePicker.h"
+#include "components/datefield/DateTimePicker.h"
 
-#include "components/CalendarPopup.h"
-#include "components/LocalClock.h"
+#include "components/base/LocalClock.h"
+#include "components/datefield/CalendarPopup.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "components/ApplicationTitle.h"
+#include "components/application/ApplicationTitle.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "components/FormAccessible.h"
+#include "components/accessibility/FormAccessible.h"
 
-#include "components/Form.h"
+#include "components/form/Form.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "components/MessageDialog.h"
+#include "components/controls/MessageDialog.h"
 
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "components/Button.h"
+#include "components/controls/Button.h"
 
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "components/LabelAccessible.h"
+#include "components/accessibility/LabelAccessible.h"
 
-#include "components/Label.h"
+#include "components/controls/Label.h"
 
 #include <QFontMetrics>
 

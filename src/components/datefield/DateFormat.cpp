@@ -1,4 +1,4 @@
-#include "components/DateFormat.h"
+#include "components/datefield/DateFormat.h"
 
 #include <QLocale>
 

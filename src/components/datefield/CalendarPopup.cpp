@@ -1,4 +1,4 @@
-#include "components/CalendarPopup.h"
+#include "components/datefield/CalendarPopup.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
-#include "components/Label.h"
+#include "components/controls/Label.h"
 
-#include "components/CodePage1254Text.h"
-#include "components/LabelAccessible.h"
+#include "components/accessibility/LabelAccessible.h"
+#include "components/base/CodePage1254Text.h"
 
 #include <QEvent>
 #include <QFontMetrics>

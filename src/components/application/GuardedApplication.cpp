@@ -1,6 +1,6 @@
-#include "components/GuardedApplication.h"
+#include "components/application/GuardedApplication.h"
 
-#include "components/Application.h"
+#include "components/application/Application.h"
 
 #include <exception>
 

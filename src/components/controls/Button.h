@@ -2,7 +2,7 @@
 // Space, or by Enter while it has the focus.
 #pragma once
 
-#include "components/NotifyEvent.h"
+#include "components/base/NotifyEvent.h"
 
 #include <QColor>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "components/Form.h"
+#include "components/form/Form.h"
 
-#include "components/FontFaces.h"
-#include "components/FormAccessible.h"
-#include "components/FormReader.h"
+#include "components/accessibility/FormAccessible.h"
+#include "components/base/FontFaces.h"
+#include "components/form/FormReader.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -10,7 +10,7 @@
 
 #include "age/Calendar.h"
 #include "age/DateTimeRecord.h"
-#include "components/DateEntry.h"
+#include "components/datefield/DateEntry.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // window, runs the event loop and reports failures that nothing else caught.
 #pragma once
 
-#include "components/Form.h"
+#include "components/form/Form.h"
 
 #include <QString>
 

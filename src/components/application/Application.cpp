@@ -1,9 +1,9 @@
-#include "components/Application.h"
+#include "components/application/Application.h"
 
-#include "components/ApplicationTitle.h"
-#include "components/CodePage1254Text.h"
-#include "components/GuardedApplication.h"
-#include "components/MessageDialog.h"
+#include "components/application/ApplicationTitle.h"
+#include "components/application/GuardedApplication.h"
+#include "components/base/CodePage1254Text.h"
+#include "components/controls/MessageDialog.h"
 
 #include <QIcon>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "components/LocalClock.h"
+#include "components/base/LocalClock.h"
 
 #include <ctime>
 #include <stdexcept>
