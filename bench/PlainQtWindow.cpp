@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     QWidget::setTabOrder(Button, Picker);
 
     Window.show();
-    QMetaObject::invokeMethod(
-        &Application, [] { QApplication::setWindowIcon(WindowIcon()); }, Qt::QueuedConnection);
+    const auto SetIcon = [] { QApplication::setWindowIcon(WindowIcon()); };
+    QMetaObject::invokeMethod(&Application, SetIcon, Qt::QueuedConnection);
     return Application.exec();
 }

@@ -373,15 +373,14 @@ void TCalculateTest::failingClockShowsDateMessage_data()
     QTest::addColumn<std::function<TCalendarDate()>>("Clock");
     QTest::addColumn<std::function<void(QWidget *)>>("Close");
 
-    QTest::newRow("year beyond 9999, OK") << std::function<TCalendarDate()>([] {
-        return TCalendarDate {10000, 1, 1};
-    }) << std::function<void(QWidget *)>(PressOk);
+    const auto BeyondYear9999 = [] { return TCalendarDate {10000, 1, 1}; };
+    QTest::newRow("year beyond 9999, OK")
+        << std::function<TCalendarDate()>(BeyondYear9999) << std::function<void(QWidget *)>(PressOk);
     QTest::newRow("clock unreadable, Esc")
         << std::function<TCalendarDate()>([]() -> TCalendarDate { throw std::runtime_error("no clock"); })
         << std::function<void(QWidget *)>(PressEscape);
-    QTest::newRow("year beyond 9999, close box") << std::function<TCalendarDate()>([] {
-        return TCalendarDate {10000, 1, 1};
-    }) << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
+    QTest::newRow("year beyond 9999, close box") << std::function<TCalendarDate()>(BeyondYear9999)
+                                                 << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
 }
 
 void TCalculateTest::failingClockShowsDateMessage()

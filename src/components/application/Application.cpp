@@ -125,7 +125,7 @@ void TApplication::WatchSessionEnd()
     // Without the pipe the signals keep their default effect.
     if (pipe2(SessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    struct sigaction Handler { };
+    struct sigaction Handler = {};
     Handler.sa_handler = OnSessionEndSignal;
     sigemptyset(&Handler.sa_mask);
     Handler.sa_flags = SA_RESTART;
@@ -133,7 +133,7 @@ void TApplication::WatchSessionEnd()
     // program was started with ignored stays ignored: under nohup a closed
     // terminal does not end it.
     for (const int Signal : {SIGTERM, SIGHUP, SIGINT}) {
-        struct sigaction Inherited { };
+        struct sigaction Inherited = {};
         if (sigaction(Signal, nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
             continue;
         sigaction(Signal, &Handler, nullptr);
@@ -164,9 +164,10 @@ void TApplication::CloseInnermostWindow()
     // runs to its end once the box's event loop has returned; the window
     // under it waits for the next turn of the loop. A box that refused to
     // close would keep the program running, as it keeps the user's close.
-    if (Innermost->close())
-        QMetaObject::invokeMethod(
-            qApp, [this] { CloseInnermostWindow(); }, Qt::QueuedConnection);
+    if (Innermost->close()) {
+        const auto CloseNext = [this] { CloseInnermostWindow(); };
+        QMetaObject::invokeMethod(qApp, CloseNext, Qt::QueuedConnection);
+    }
 }
 
 void TApplication::Run()
