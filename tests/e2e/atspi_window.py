@@ -23,9 +23,11 @@ find_window(title, timeout=20)
 controls(window)
     The window's children in the order AT-SPI gives them, the order a screen
     reader reads them in: a list of Control(name, role, text, accessible).
-    role is AT-SPI's role name ("push button", "label", ...); text is the
-    whole text of a control with a text interface, else None. Read anew on
-    each call.
+    role is AT-SPI's role as its enum value (pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_LABEL, ...), which prints as its constant's name; compare
+    roles by value, since releases of at-spi2-core name the same role
+    differently ("push button", "button"). text is the whole text of a
+    control with a text interface, else None. Read anew on each call.
 control(window, name)
     The child of that name, as in controls(). Raises LookupError.
 press(control, action="press")
@@ -109,7 +111,7 @@ def controls(window):
     result = []
     for index in range(window.childCount):
         child = window.getChildAtIndex(index)
-        result.append(Control(child.name, child.getRoleName(), read_text(child), child))
+        result.append(Control(child.name, pyatspi.Role(int(child.getRole())), read_text(child), child))
     return result
 
 

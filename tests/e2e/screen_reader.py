@@ -14,6 +14,8 @@ import os
 import subprocess
 import sys
 
+import pyatspi
+
 import atspi_window
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -21,11 +23,11 @@ CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 # The window as read from top to bottom and, along a line, left to right;
 # the window description creates the labels first, in another order.
 READING_ORDER = [
-    ("Doğum tarihi", "spin button"),
-    ("Hesapla", "push button"),
-    ("Bulunduğunuz yaş", "label"),
-    ("Yaşınız", "label"),
-    ("Okul kaydı rehberliği", "label"),
+    ("Doğum tarihi", pyatspi.ROLE_SPIN_BUTTON),
+    ("Hesapla", pyatspi.ROLE_PUSH_BUTTON),
+    ("Bulunduğunuz yaş", pyatspi.ROLE_LABEL),
+    ("Yaşınız", pyatspi.ROLE_LABEL),
+    ("Okul kaydı rehberliği", pyatspi.ROLE_LABEL),
 ]
 
 # Born on the picker's first date, 23 January 2017; today 15 June 2022.
@@ -76,7 +78,8 @@ def main():
             before = atspi_window.controls(window)
             check(
                 [(c.name, c.role) for c in before] == READING_ORDER,
-                f"controls read as {[(c.name, c.role) for c in before]}, not {READING_ORDER}",
+                f"controls read as {[(c.name, str(c.role)) for c in before]},"
+                f" not {[(name, str(role)) for name, role in READING_ORDER]}",
             )
             texts = {c.name: c.text for c in before}
             check(texts.get("Doğum tarihi") == BIRTH_DATE, f"the date field reads {texts.get('Doğum tarihi')!r}")
