@@ -24,10 +24,12 @@ date_message_today='+3650000d'
 work=$(mktemp -d)
 xvfb_pid=''
 program_pid=''
+bus_session=''
 
 cleanup() {
     [[ -n $program_pid ]] && kill -9 "$program_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_session_bus
     # Helpers still running after a failed check, such as a window watch.
     local helpers
     helpers=$(jobs -p)
@@ -72,6 +74,31 @@ start_x_server() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# A session bus of the script's own, as a desktop session has one, with a
+# runtime directory of its own: the program finds its bus (and the
+# accessibility bus behind it) there, as on a desktop, rather than
+# launching one for itself where dbus-x11 is installed. The bus and what it
+# starts run in a session of their own, which is ended with the script.
+start_session_bus() {
+    mkdir -p -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+    rm -f "$work/bus-address"
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus-address" \
+        >"$work/bus.log" 2>&1 &
+    bus_session=$!
+    wait_until 10 test -s "$work/bus-address" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+stop_session_bus() {
+    [[ -n $bus_session ]] || return 0
+    local members
+    members=$(ps -o pid= -s "$bus_session")
+    [[ -n $members ]] && kill $members 2>/dev/null
+    bus_session=''
+}
+
 kill_x_server() {
     kill -KILL "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null
@@ -89,13 +116,14 @@ program_preload=${asan_runtime:+$asan_runtime:}$faketime_library
 set_today() { printf '%s\n' "$1" >"$work/today"; }
 
 # Starts the program in a Turkish locale, its clock at normal_today (or
-# start_today where that is set), in a
+# start_today where that is set), on the script's session bus and in a
 # session of its own, so that anything it leaves running can be found. env
 # options (such as --ignore-signal=HUP) may be given. A script's background
 # job starts with SIGINT ignored, which the program would keep; a user's
 # program does not.
 start_program() { # [ENV OPTIONS...]
     [[ -n $faketime_library ]] || fail "needs libfaketime (Debian package faketime)"
+    [[ -n $bus_session ]] || start_session_bus
     set_today "${start_today:-$normal_today}"
     # The preload is for the program alone: the sanitizer's runtime with the
     # clock's hangs tools that are not built with it.
