@@ -27,9 +27,9 @@ for open in error_box date_message; do
     # The window still answers a press: the request did not come back after
     # the box either.
     press_hesapla
-    wait_until 10 age_line_shown || fail "no age line after the $open was answered"
+    wait_until "$patience" age_line_shown || fail "no age line after the $open was answered"
     "$probe" close "$window" || fail "could not ask the window to close"
-    finish_program 10
+    finish_program "$patience"
     [[ $status -eq 0 ]] || fail "closed after the $open: $(describe_status "$status"), not exit code 0"
     echo "$test_name: close request under the $open changed nothing; closed afterwards with exit code 0"
 done

@@ -18,7 +18,7 @@ for open in none date_message error_box; do
     start_program
     [[ $open == none ]] || open_box "$open"
     kill_x_server
-    finish_program 10
+    finish_program "$patience"
     ((status <= 128)) || fail "display lost with box '$open': $(describe_status "$status")"
     echo "$test_name: display lost with box '$open' open: $(describe_status "$status"), no signal, nothing left running"
 done

@@ -27,16 +27,16 @@ screenshot before
 [[ $(non_grey_pixels before "${age_area[@]}") -eq 0 ]] || fail "the label area is not plain grey before the first press"
 
 press_hesapla
-wait_until 10 age_line_shown || fail "no age line after pressing Hesapla"
+wait_until "$patience" age_line_shown || fail "no age line after pressing Hesapla"
 
 # A birth date far in the future, through the keyboard: to the picker, to its
 # year, then the year 9999, then back to the button and press it. No one is
 # born after today: the date message, and the earlier age is taken away.
-xdotool windowfocus --sync "$window"
+focus_window "$window"
 xdotool key --clearmodifiers Tab Right Right
 xdotool type --delay 50 9999
 xdotool key --clearmodifiers Tab Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1)
+box=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1)
 screenshot date_message
 [[ -n $box ]] || fail "no date message after a far-future birth date"
 answer_box
@@ -46,7 +46,7 @@ screenshot after_message
 
 # Closed as a window manager would close it.
 "$probe" close "$window" || fail "could not ask the window to close"
-finish_program 10
+finish_program "$patience"
 [[ $status -eq 0 ]] || fail "$(describe_status "$status"), not exit code 0"
 
 # Started under a clock beyond the years a date can have, the program still
@@ -55,7 +55,7 @@ start_today=$date_message_today start_program
 open_box date_message
 answer_box
 "$probe" close "$window" || fail "could not ask the window to close"
-finish_program 10
+finish_program "$patience"
 [[ $status -eq 0 ]] || fail "started beyond the year 9999: $(describe_status "$status"), not exit code 0"
 
 if [[ -n ${E2E_KEEP_SCREENSHOTS:-} ]]; then

@@ -54,6 +54,12 @@ fail() {
 
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
+# How long any wait goes on before it counts as a failure. Every wait ends
+# as soon as what it waits for happens; the limit is only there for what
+# never happens, and is generous so that a machine with every core busy
+# passes as an idle one does.
+patience=${E2E_PATIENCE:-60}
+
 # Runs COMMAND... every 50 ms until it succeeds; false once SECONDS have
 # passed without success.
 wait_until() { # SECONDS COMMAND...
@@ -65,12 +71,16 @@ wait_until() { # SECONDS COMMAND...
     done
 }
 
-# An X server on a display number it picks itself; DISPLAY names it.
+# An X server on a display number it picks itself; DISPLAY names it. A key
+# held down repeats only after a minute: xdotool presses and releases each key
+# in turn, and on a busy machine the release may come late enough for the
+# server to repeat the key.
 start_x_server() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 60000 \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+    wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -86,7 +96,7 @@ start_session_bus() {
     setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus-address" \
         >"$work/bus.log" 2>&1 &
     bus_session=$!
-    wait_until 10 test -s "$work/bus-address" || fail "the session bus did not start"
+    wait_until "$patience" test -s "$work/bus-address" || fail "the session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -132,7 +142,7 @@ start_program() { # [ENV OPTIONS...]
         FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$caption_pattern" | head -n 1)
+    window=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$caption_pattern" | head -n 1)
     [[ -n $window ]] || fail "no window named like $caption_pattern"
     [[ $(ps -o sid= -p "$program_pid" | tr -d ' ') == "$program_pid" ]] ||
         fail "the program does not lead a session of its own"
@@ -207,14 +217,21 @@ open_box() { # error_box | date_message
     *) fail "no box called $1" ;;
     esac
     press_hesapla
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1)
+    box=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$title_pattern" | head -n 1)
     [[ -n $box ]] || fail "no $1 after pressing Hesapla"
     set_today "$normal_today"
     opened_box=$1
 }
 
+# Gives WINDOW the keyboard focus and waits until it has it: keys typed
+# before would go elsewhere.
+focus_window() { # WINDOW
+    timeout "$patience" xdotool windowfocus --sync "$1" || fail "window $1 did not get the focus"
+}
+
 # Types a whole date over the date field's text, as after a click and Ctrl+A.
 type_birth_date() { # DATE as written in Turkish
+    focus_window "$window"
     xdotool mousemove --window "$window" 20 $((16 + 17)) click 1
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 30 "$1"
@@ -227,13 +244,13 @@ calendar_shown() {
 }
 open_calendar() {
     xdotool mousemove --window "$window" $((8 + 305 - 12)) $((16 + 17)) click 1
-    wait_until 10 calendar_shown || fail "no calendar under the date field after a click on its button"
+    wait_until "$patience" calendar_shown || fail "no calendar under the date field after a click on its button"
 }
 
 answer_box() {
-    xdotool windowfocus --sync "$box"
+    focus_window "$box"
     xdotool key --clearmodifiers Return
-    wait_until 10 box_closed || fail "the box stayed open after Enter"
+    wait_until "$patience" box_closed || fail "the box stayed open after Enter"
     # The birth date of the error box lies after every later today.
     [[ ${opened_box:-} == error_box ]] && type_birth_date "$first_birth"
     opened_box=''

@@ -43,6 +43,9 @@ RESULTS = {
     ),
 }
 GUIDANCE = "Okul kaydı rehberliği"
+# How long a wait goes on before it counts as a failure; every wait ends as
+# soon as what it waits for happens.
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
 
 failures = []
 
@@ -74,7 +77,7 @@ def main():
     with atspi_window.TextEvents() as events:
         process = start(program, today_file, preload)
         try:
-            window = atspi_window.find_window(CAPTION)
+            window = atspi_window.find_window(CAPTION, timeout=PATIENCE)
             before = atspi_window.controls(window)
             check(
                 [(c.name, c.role) for c in before] == READING_ORDER,
@@ -87,7 +90,7 @@ def main():
                 check(texts.get(name) == "", f"{name} reads {texts.get(name)!r} before the first press")
 
             atspi_window.press(atspi_window.control(window, "Hesapla"))
-            changes = events.wait_for(list(RESULTS), timeout=10)
+            changes = events.wait_for(list(RESULTS), timeout=PATIENCE)
             for name, text in RESULTS.items():
                 # The labels were empty: nothing deleted, the result inserted.
                 expected = [atspi_window.TextChange("insert", 0, len(text), text)]
@@ -98,7 +101,7 @@ def main():
             # The same day again: only the guidance is cleared and written
             # anew, after which the other lines would have been announced.
             atspi_window.press(atspi_window.control(window, "Hesapla"))
-            changes = events.wait_for([GUIDANCE], timeout=10, count=2)
+            changes = events.wait_for([GUIDANCE], timeout=PATIENCE, count=2)
             guidance = RESULTS[GUIDANCE]
             expected = [
                 atspi_window.TextChange("insert", 0, len(guidance), guidance),
@@ -112,7 +115,7 @@ def main():
             check(not events.name_changes, f"names changed: {events.name_changes}")
         finally:
             process.terminate()
-            status = process.wait(timeout=10)
+            status = process.wait(timeout=PATIENCE)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
     if failures:
         sys.exit(1)

@@ -40,5 +40,5 @@ cat "$work/client.log"
 
 session=$client_pid
 ended_session() { [[ -z $(ps -o pid=,stat=,args= -s "$session" | awk '$2 !~ /^Z/') ]]; }
-wait_until 10 ended_session ||
+wait_until "$patience" ended_session ||
     fail "left running after the session ended: $(ps -o pid=,stat=,args= -s "$session" | awk '$2 !~ /^Z/')"

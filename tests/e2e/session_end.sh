@@ -31,9 +31,9 @@ for open in nothing date_message error_box calendar; do
         esac
         "$probe" watch "${windows[@]}" >"$work/watch.log" 2>&1 &
         watch_pid=$!
-        wait_until 5 grep -qx ready "$work/watch.log" || fail "could not watch the windows"
+        wait_until "$patience" grep -qx ready "$work/watch.log" || fail "could not watch the windows"
         kill -s "$signal" "$program_pid"
-        finish_program 10
+        finish_program "$patience"
         [[ $status -eq 0 ]] || fail "SIG$signal with '$open' open: $(describe_status "$status"), not exit code 0"
         wait "$watch_pid" || fail "the windows were not all destroyed: $(cat "$work/watch.log")"
         expected=ready$'\n'
@@ -53,9 +53,9 @@ done
 start_program --ignore-signal=HUP
 kill -s HUP "$program_pid"
 press_hesapla
-wait_until 10 age_line_shown || fail "no age line after a press that followed an ignored SIGHUP"
+wait_until "$patience" age_line_shown || fail "no age line after a press that followed an ignored SIGHUP"
 running || fail "an ignored SIGHUP ended the program"
 "$probe" close "$window" || fail "could not ask the window to close"
-finish_program 10
+finish_program "$patience"
 [[ $status -eq 0 ]] || fail "closed after an ignored SIGHUP: $(describe_status "$status"), not exit code 0"
 echo "$test_name: SIGHUP ignored as under nohup: the program ran on and closed with exit code 0"

@@ -34,6 +34,10 @@ LINES = ("Bulunduğunuz yaş", "Yaşınız", "Okul kaydı rehberliği")
 FIELD = "Doğum tarihi"
 # The button's middle, in the window's client area.
 BUTTON = (320 + 76, 16 + 17)
+# How long a wait goes on before it counts as a failure: every wait ends as
+# soon as what it waits for happens, and the limit is generous so that a
+# machine with every core busy passes as an idle one does.
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
 
 work = tempfile.mkdtemp()
 children = []
@@ -47,7 +51,7 @@ def fail(why):
     sys.exit(1)
 
 
-def wait_for(what, condition, seconds=10.0):
+def wait_for(what, condition, seconds=PATIENCE):
     """Polls condition until it gives something true; fails after seconds."""
     end = time.monotonic() + seconds
     while True:
@@ -66,8 +70,11 @@ def xdotool(*arguments):
 
 def start_display():
     read_end, write_end = os.pipe()
+    # A held key repeats only after a minute: on a busy machine xdotool's
+    # release of a key may come late enough for the server to repeat it.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                               "-nolisten", "tcp", "-ardelay", "60000", "-arinterval", "60000"],
+                              pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     children.append(server)
     os.close(write_end)
@@ -80,8 +87,8 @@ def start_display():
 
 class Window:
     def __init__(self):
-        self.id = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$").splitlines()[0]
-        self.accessible = atspi_window.find_window(CAPTION)
+        self.id = wait_for("the window", lambda: xdotool_found("--onlyvisible", "--name", f"^{CAPTION}$"))
+        self.accessible = atspi_window.find_window(CAPTION, timeout=PATIENCE)
 
     def text(self, name):
         return atspi_window.control(self.accessible, name).text
@@ -104,8 +111,17 @@ class Window:
     def press_hesapla(self):
         self.click(*BUTTON)
 
+    def focus(self, window=None):
+        """Gives the window (or a box of it) the keyboard focus and waits
+        until it has it: keys typed before would go elsewhere."""
+        window = window or self.id
+        xdotool("windowfocus", window)
+        wait_for(f"the focus on window {window}", lambda: xdotool("getwindowfocus") == window)
+
     def type(self, keys):
-        """Keys as a person types them: text, and key names in braces."""
+        """Keys as a person types them, into the window once it has the
+        focus: text, and key names in braces."""
+        self.focus()
         for part in keys.replace("{", "\0{").replace("}", "}\0").split("\0"):
             if part.startswith("{"):
                 xdotool("key", "--clearmodifiers", part[1:-1])
@@ -113,9 +129,13 @@ class Window:
                 xdotool("type", "--delay", "40", part)
 
     def date_message_open(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{BOX_TITLE}$"],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
+        return xdotool_found("--onlyvisible", "--name", f"^{BOX_TITLE}$")
+
+
+def xdotool_found(*criteria):
+    """The first window that xdotool search finds, or None."""
+    found = subprocess.run(["xdotool", "search", *criteria], capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
 
 
 def main():
@@ -158,12 +178,12 @@ def main():
             box = wait_for(f"the date message for {where}", window.date_message_open)
             if window.shown() != empty:
                 fail(f"{where}: lines {window.shown()} stand beside the date message")
-            xdotool("windowfocus", "--sync", box)
+            window.focus(box)
             xdotool("key", "--clearmodifiers", "Return")
             wait_for("the date message to close", lambda: window.date_message_open() is None)
         else:
             expected = age_oracle.texts(meant, today)
-            end = time.monotonic() + 5
+            end = time.monotonic() + PATIENCE
             while (seen := window.shown()) != expected and time.monotonic() < end:
                 time.sleep(0.05)
             if seen != expected:
