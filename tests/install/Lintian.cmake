@@ -12,10 +12,12 @@ if(NOT count EQUAL 1)
 endif()
 
 execute_process(
-    COMMAND "${LINTIAN}" --fail-on error,warning --display-info --no-tag-display-limit "${debs}"
+    COMMAND "${LINTIAN}" --fail-on error,warning --display-info --tag-display-limit 0 "${debs}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message(STATUS "lintian ${debs}:\n${output}")
-if(NOT result EQUAL 0 AND NOT result EQUAL 1)
+# Exit code 2 means findings, which are weighed below; anything else but 0 is
+# lintian's own failure.
+if(NOT result EQUAL 0 AND NOT result EQUAL 2)
     message(FATAL_ERROR "lintian failed (exit ${result}):\n${output}${errors}")
 endif()
 

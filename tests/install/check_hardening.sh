@@ -29,4 +29,10 @@ if [[ $(uname -m) == x86_64 ]] && ! readelf -n "$start_file" | grep -q 'x86 feat
     fi
     options+=(--nocfprotection)
 fi
+# Newer hardening-check also asks every program for AArch64's branch
+# protection (BTI, PAC), which a program for another processor cannot have.
+knows_branch_protection=$("$hardening_check" --nobranchprotection --quiet "$program" 2>&1)
+if [[ $(uname -m) != aarch64 && $knows_branch_protection != *"Unknown option"* ]]; then
+    options+=(--nobranchprotection)
+fi
 "$hardening_check" "${options[@]}" "$program"

@@ -22,9 +22,9 @@ accepted=('url-homepage-missing' 'unknown-tag developer')
 output=$("$appstreamcli" "$mode" --no-net "$path" 2>&1)
 status=$?
 echo "$output"
-# Findings come one a line: "E: ", "W: " or "I: ", where, then the tag and
-# what it is about.
-findings=$(grep -E '^[EWI]: ' <<<"$output" || true)
+# Findings come one a line (indented under the file's name by validate-tree):
+# "E: ", "W: " or "I: ", where, then the tag and what it is about.
+findings=$(grep -E '^[[:space:]]*[EWI]: ' <<<"$output" | sed 's/^[[:space:]]*//' || true)
 unexpected=''
 while IFS= read -r finding; do
     [[ -n $finding ]] || continue
