@@ -2,6 +2,7 @@
 
 #include "components/accessibility/LabelAccessible.h"
 #include "components/base/CodePage1254Text.h"
+#include "components/base/LineMetrics.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -95,7 +96,7 @@ void TLabel::SetFontColor(const QColor &Color)
 
 int TLabel::LineHeight() const
 {
-    return fontMetrics().lineSpacing();
+    return MeasureLine(font()).LineSpacing();
 }
 
 QString TLabel::ShownText() const
@@ -117,7 +118,7 @@ void TLabel::AdjustBounds()
     int Widest = 0;
     for (const QString &Line : Shown)
         Widest = std::max(Widest, Metrics.horizontalAdvance(WithoutMnemonicMarks(Line)));
-    resize(Widest, static_cast<int>(Shown.size()) * Metrics.lineSpacing());
+    resize(Widest, static_cast<int>(Shown.size()) * LineHeight());
 }
 
 void TLabel::paintEvent(QPaintEvent *)

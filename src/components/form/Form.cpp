@@ -2,6 +2,7 @@
 
 #include "components/accessibility/FormAccessible.h"
 #include "components/base/FontFaces.h"
+#include "components/base/LineMetrics.h"
 #include "components/form/FormReader.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ int TForm::MeasuredTextHeight() const
 {
     // A line of text is as high as the font's ascent plus descent, whatever
     // the text.
-    return fontMetrics().height();
+    return MeasureLine(font()).TextHeight();
 }
 
 void TForm::ReadDescription()
