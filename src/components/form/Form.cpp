@@ -1,7 +1,6 @@
 #include "components/form/Form.h"
 
 #include "components/accessibility/FormAccessible.h"
-#include "components/base/FontFaces.h"
 #include "components/base/LineMetrics.h"
 #include "components/form/FormReader.h"
 
@@ -100,7 +99,6 @@ void TForm::ReadDescription()
 
 void TForm::ReadDescription(QIODevice &Source)
 {
-    UseMeasuredFontFaces();
     TFormReader(*this).Read(Source);
     ScaleToScreen();
 }
