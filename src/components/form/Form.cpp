@@ -88,18 +88,18 @@ int TForm::MeasuredTextHeight() const
     return MeasureLine(font()).TextHeight();
 }
 
-void TForm::ReadDescription()
+void TForm::ReadDescription(const TControlClasses &Classes)
 {
     const QString Name = QStringLiteral(":/forms/") + QLatin1String(metaObject()->className());
     QFile Description(Name);
     if (!Description.open(QIODevice::ReadOnly))
         throw std::runtime_error("No window description " + Name.toStdString());
-    ReadDescription(Description);
+    ReadDescription(Description, Classes);
 }
 
-void TForm::ReadDescription(QIODevice &Source)
+void TForm::ReadDescription(QIODevice &Source, const TControlClasses &Classes)
 {
-    TFormReader(*this).Read(Source);
+    TFormReader(*this, Classes).Read(Source);
     ScaleToScreen();
 }
 

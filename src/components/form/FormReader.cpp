@@ -2,9 +2,7 @@
 
 #include "components/base/FontFaces.h"
 #include "components/base/NotifyEvent.h"
-#include "components/controls/Button.h"
-#include "components/controls/Label.h"
-#include "components/datefield/DateTimePicker.h"
+#include "components/form/ControlClasses.h"
 #include "components/form/Form.h"
 
 #include <QApplication>
@@ -18,23 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-template <class TControl> QWidget *CreateWidget(QWidget *Parent)
-{
-    return new TControl(Parent);
-}
-
-struct TControlClass {
-    QLatin1StringView Name;
-    QWidget *(*Create)(QWidget *Parent);
-};
-
-// The classes a description may name.
-const TControlClass ControlClasses[] = {
-    {QLatin1StringView("TLabel"), &CreateWidget<TLabel>},
-    {QLatin1StringView("TButton"), &CreateWidget<TButton>},
-    {QLatin1StringView("TDateTimePicker"), &CreateWidget<TDateTimePicker>},
-};
 
 const QLatin1StringView FontPrefix("Font.");
 
@@ -56,8 +37,9 @@ private:
 
 } // namespace
 
-TFormReader::TFormReader(TForm &Root)
+TFormReader::TFormReader(TForm &Root, const TControlClasses &Classes)
     : m_root(Root)
+    , m_classes(Classes)
 {
 }
 
@@ -120,11 +102,9 @@ void TFormReader::ReadWidget(QWidget &Widget)
 QWidget *TFormReader::CreateControl(QWidget &Parent)
 {
     const QString ClassName = m_xml.attributes().value(QLatin1StringView("class")).toString();
-    const auto Class = std::find_if(std::begin(ControlClasses), std::end(ControlClasses),
-        [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
-    if (Class == std::end(ControlClasses))
+    QWidget *Control = m_classes.Create(ClassName, Parent);
+    if (!Control)
         Fail(QStringLiteral("unknown class ") + ClassName);
-    QWidget *Control = Class->Create(&Parent);
     const QString Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
     Control->setObjectName(Name);
     // The form's field of the same name, if it has one, refers to the
