@@ -25,5 +25,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # window's layout is measured with them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland") # Qt's Wayland plugin: without it the window runs through XWayland
 
 include(CPack)

@@ -4,6 +4,7 @@
 #include "age/ResultTexts.h"
 #include "components/base/LocalClock.h"
 #include "components/controls/MessageDialog.h"
+#include "components/form/ControlClasses.h"
 
 #include <cmath>
 #include <string>
@@ -13,7 +14,7 @@ TF1 *F1 = nullptr;
 TF1::TF1(QWidget *parent)
     : TForm(parent)
 {
-    ReadDescription();
+    ReadDescription(TControlClasses().Add<TLabel>().Add<TButton>().Add<TDateTimePicker>());
 }
 
 void TF1::Button1Click(QObject *)

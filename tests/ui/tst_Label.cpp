@@ -2,6 +2,7 @@
 // labels with their stored fonts.
 #include "Unit1.h"
 #include "components/application/Application.h"
+#include "components/base/LineMetrics.h"
 
 #include <QtTest>
 
@@ -38,6 +39,8 @@ private slots:
     void init();
     void cleanup();
 
+    void linesMeasureAsDesigned_data();
+    void linesMeasureAsDesigned();
     void takesSizeOfText_data();
     void takesSizeOfText();
     void sameCaptionChangesNothing();
@@ -65,6 +68,42 @@ void TLabelTest::init()
 void TLabelTest::cleanup()
 {
     m_form.reset();
+}
+
+void TLabelTest::linesMeasureAsDesigned_data()
+{
+    QTest::addColumn<QString>("Family");
+    QTest::addColumn<int>("PixelSize");
+    QTest::addColumn<int>("TextHeight");
+    QTest::addColumn<int>("LineSpacing");
+
+    // The window's fonts, each line as the layout was designed with it. The
+    // 13-pixel line is where rounding the sum instead of each part loses a
+    // pixel (14.94 -> 15), the 23-pixel text where scaling without the
+    // rasteriser's 1/64 pixel does (an ascent of 20.4956 -> 20).
+    QTest::newRow("age line") << "Times New Roman" << 29 << 32 << 33;
+    QTest::newRow("guidance") << "Times New Roman" << 13 << 15 << 16;
+    QTest::newRow("year line") << "Times New Roman" << 37 << 41 << 43;
+    QTest::newRow("date field") << "Times New Roman" << 23 << 26 << 27;
+    QTest::newRow("window at 96 dpi") << "MS Sans Serif" << 11 << 13 << 13;
+    QTest::newRow("window at 120 dpi") << "MS Sans Serif" << 14 << 16 << 16;
+}
+
+void TLabelTest::linesMeasureAsDesigned()
+{
+    QFETCH(QString, Family);
+    QFETCH(int, PixelSize);
+    QFETCH(int, TextHeight);
+    QFETCH(int, LineSpacing);
+
+    QFont Font(Family);
+    Font.setPixelSize(PixelSize);
+    const bool Serif = Family == u"Times New Roman";
+    Font.setBold(Serif);
+    Font.setItalic(Serif);
+    const TLineMetrics Line = MeasureLine(Font);
+    QCOMPARE(Line.TextHeight(), TextHeight);
+    QCOMPARE(Line.LineSpacing(), LineSpacing);
 }
 
 void TLabelTest::takesSizeOfText_data()

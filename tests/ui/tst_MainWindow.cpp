@@ -2,6 +2,7 @@
 // the focus on the button, and the keys that move the focus.
 #include "Unit1.h"
 #include "components/application/Application.h"
+#include "components/form/ControlClasses.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -18,7 +19,9 @@ const QColor Gray(128, 128, 128);
 const QColor Navy(0, 0, 128);
 const QColor Yellow(255, 255, 0);
 
-// A form read from a description given in the test.
+// A form read from a description given in the test. It uses labels and
+// buttons only: the date field is a class the program has, but not one this
+// form may name.
 class TDescribedForm : public TForm {
 public:
     explicit TDescribedForm(const QByteArray &Description)
@@ -26,7 +29,7 @@ public:
         QBuffer Source;
         Source.setData(Description);
         Source.open(QIODevice::ReadOnly);
-        ReadDescription(Source);
+        ReadDescription(Source, TControlClasses().Add<TLabel>().Add<TButton>());
     }
 };
 
@@ -273,6 +276,8 @@ void TMainWindowTest::faultyDescriptionIsRejected_data()
     QTest::addColumn<QByteArray>("Controls");
 
     QTest::newRow("unknown class") << QByteArray("<widget class=\"TEdit\" name=\"Edit1\"/>");
+    QTest::newRow("class the form does not use")
+        << QByteArray("<widget class=\"TDateTimePicker\" name=\"DateTimePicker1\"/>");
     QTest::newRow("unknown property") << QByteArray(
         "<widget class=\"TLabel\" name=\"Label1\"><property name=\"Capton\"><string>x</string></property>"
         "</widget>");

@@ -1,16 +1,15 @@
 #include "components/base/FontFaces.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 
-void UseMeasuredFontFaces()
+QString MeasuredFontFace(const QString &Name)
 {
-    // Both faces have the metrics of the named ones: DejaVu Sans at 11
-    // pixels measures the 13-pixel text height of the layout, and Liberation
-    // Serif is metric-compatible with Times New Roman.
-    static const bool Installed = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        return true;
-    }();
-    Q_UNUSED(Installed);
+    if (Name.compare(u"MS Sans Serif", Qt::CaseInsensitive) != 0)
+        return Name;
+    // The list of installed families, without fontconfig's aliases, which
+    // would find a face for any name.
+    if (QFontDatabase::families().contains(Name, Qt::CaseInsensitive))
+        return Name;
+    return QStringLiteral("DejaVu Sans");
 }

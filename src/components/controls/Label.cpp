@@ -2,6 +2,7 @@
 
 #include "components/accessibility/LabelAccessible.h"
 #include "components/base/CodePage1254Text.h"
+#include "components/base/LineMetrics.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -95,7 +96,7 @@ void TLabel::SetFontColor(const QColor &Color)
 
 int TLabel::LineHeight() const
 {
-    return fontMetrics().lineSpacing();
+    return MeasureLine(font()).LineSpacing();
 }
 
 QString TLabel::ShownText() const
@@ -110,14 +111,20 @@ void TLabel::AdjustBounds()
 {
     if (!m_autoSizing)
         return;
-    const QFontMetrics Metrics = fontMetrics();
+    const TLineMetrics Measure = MeasureLine(font());
     // An empty label keeps the size of one blank, so it still has a line's
-    // height and can be found on the window.
-    const QStringList Shown = SplitLines(m_caption.isEmpty() ? QStringLiteral(" ") : m_caption);
+    // height and can be found on the window. Its size comes from the face's
+    // tables alone: an empty label loads no font engine.
+    if (m_caption.isEmpty()) {
+        resize(Measure.BlankWidth, Measure.LineSpacing());
+        return;
+    }
+    const QFontMetrics Metrics = fontMetrics();
+    const QStringList Shown = SplitLines(m_caption);
     int Widest = 0;
     for (const QString &Line : Shown)
         Widest = std::max(Widest, Metrics.horizontalAdvance(WithoutMnemonicMarks(Line)));
-    resize(Widest, static_cast<int>(Shown.size()) * Metrics.lineSpacing());
+    resize(Widest, static_cast<int>(Shown.size()) * Measure.LineSpacing());
 }
 
 void TLabel::paintEvent(QPaintEvent *)
@@ -130,7 +137,8 @@ void TLabel::paintEvent(QPaintEvent *)
     // The lines are drawn with their mnemonic marks, which the painter turns
     // into underlines.
     for (const QString &Line : SplitLines(m_caption)) {
-        Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
+        if (!Line.isEmpty())
+            Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
         Top += Height;
     }
 }

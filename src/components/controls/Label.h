@@ -28,7 +28,7 @@ public:
     void SetFontColor(const QColor &Color);
 
     // The height of one line of text in the label's font: its line spacing,
-    // leading included.
+    // leading included, by the window's own rule (MeasureLine).
     int LineHeight() const;
 
     // The caption as it reads on the screen: without mnemonic marks, with one

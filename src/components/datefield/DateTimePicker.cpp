@@ -1,5 +1,6 @@
 #include "components/datefield/DateTimePicker.h"
 
+#include "components/base/LineMetrics.h"
 #include "components/base/LocalClock.h"
 #include "components/datefield/CalendarPopup.h"
 
@@ -636,5 +637,5 @@ void TDateTimePicker::PlaceField()
 
 void TDateTimePicker::FitHeightToFont()
 {
-    resize(width(), fontMetrics().height() + FrameHeight);
+    resize(width(), MeasureLine(font()).TextHeight() + FrameHeight);
 }

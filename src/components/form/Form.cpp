@@ -1,7 +1,7 @@
 #include "components/form/Form.h"
 
 #include "components/accessibility/FormAccessible.h"
-#include "components/base/FontFaces.h"
+#include "components/base/LineMetrics.h"
 #include "components/form/FormReader.h"
 
 #include <QFile>
@@ -85,22 +85,21 @@ int TForm::MeasuredTextHeight() const
 {
     // A line of text is as high as the font's ascent plus descent, whatever
     // the text.
-    return fontMetrics().height();
+    return MeasureLine(font()).TextHeight();
 }
 
-void TForm::ReadDescription()
+void TForm::ReadDescription(const TControlClasses &Classes)
 {
     const QString Name = QStringLiteral(":/forms/") + QLatin1String(metaObject()->className());
     QFile Description(Name);
     if (!Description.open(QIODevice::ReadOnly))
         throw std::runtime_error("No window description " + Name.toStdString());
-    ReadDescription(Description);
+    ReadDescription(Description, Classes);
 }
 
-void TForm::ReadDescription(QIODevice &Source)
+void TForm::ReadDescription(QIODevice &Source, const TControlClasses &Classes)
 {
-    UseMeasuredFontFaces();
-    TFormReader(*this).Read(Source);
+    TFormReader(*this, Classes).Read(Source);
     ScaleToScreen();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QIODevice;
+class TControlClasses;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -45,9 +46,10 @@ public:
     int MeasuredTextHeight() const;
 
 protected:
-    // Reads the description stored for the form's class.
-    void ReadDescription();
-    void ReadDescription(QIODevice &Source);
+    // Reads the description stored for the form's class, which may name the
+    // control classes given.
+    void ReadDescription(const TControlClasses &Classes);
+    void ReadDescription(QIODevice &Source, const TControlClasses &Classes);
 
 private:
     void ScaleToScreen();

@@ -1,11 +1,11 @@
 #include "components/form/FormReader.h"
 
+#include "components/base/FontFaces.h"
 #include "components/base/NotifyEvent.h"
-#include "components/controls/Button.h"
-#include "components/controls/Label.h"
-#include "components/datefield/DateTimePicker.h"
+#include "components/form/ControlClasses.h"
 #include "components/form/Form.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QIODevice>
 #include <QMetaMethod>
@@ -17,34 +17,35 @@
 
 namespace {
 
-template <class TControl> QWidget *CreateWidget(QWidget *Parent)
-{
-    return new TControl(Parent);
-}
-
-struct TControlClass {
-    QLatin1StringView Name;
-    QWidget *(*Create)(QWidget *Parent);
-};
-
-// The classes a description may name.
-const TControlClass ControlClasses[] = {
-    {QLatin1StringView("TLabel"), &CreateWidget<TLabel>},
-    {QLatin1StringView("TButton"), &CreateWidget<TButton>},
-    {QLatin1StringView("TDateTimePicker"), &CreateWidget<TDateTimePicker>},
-};
-
 const QLatin1StringView FontPrefix("Font.");
+
+// Gives the application its default font back when the reading ends, read
+// or failed: boxes and popups outside the window keep the desktop's font.
+class TApplicationFontKeeper {
+public:
+    TApplicationFontKeeper()
+        : m_font(QApplication::font())
+    {
+    }
+    ~TApplicationFontKeeper() { QApplication::setFont(m_font); }
+    TApplicationFontKeeper(const TApplicationFontKeeper &) = delete;
+    TApplicationFontKeeper &operator=(const TApplicationFontKeeper &) = delete;
+
+private:
+    QFont m_font;
+};
 
 } // namespace
 
-TFormReader::TFormReader(TForm &Root)
+TFormReader::TFormReader(TForm &Root, const TControlClasses &Classes)
     : m_root(Root)
+    , m_classes(Classes)
 {
 }
 
 void TFormReader::Read(QIODevice &Source)
 {
+    const TApplicationFontKeeper ApplicationFont;
     m_xml.setDevice(&Source);
     if (!m_xml.readNextStartElement() || m_xml.name() != u"ui")
         Fail(QStringLiteral("not a .ui description"));
@@ -73,8 +74,16 @@ void TFormReader::ReadWidget(QWidget &Widget)
     QFont PendingFont = Widget.font();
     bool FontChanged = false;
     const auto ApplyFont = [&] {
-        if (FontChanged)
+        if (FontChanged) {
             Widget.setFont(PendingFont);
+            // The controls are born with the window's font as the
+            // application's default: a control that lays out text while it
+            // is being made (the date field's line edit lays out its empty
+            // text before it takes its parent's font) then uses a face the
+            // window loads anyway, not one that is never shown.
+            if (&Widget == &m_root)
+                QApplication::setFont(PendingFont);
+        }
         FontChanged = false;
     };
     while (m_xml.readNextStartElement()) {
@@ -93,11 +102,9 @@ void TFormReader::ReadWidget(QWidget &Widget)
 QWidget *TFormReader::CreateControl(QWidget &Parent)
 {
     const QString ClassName = m_xml.attributes().value(QLatin1StringView("class")).toString();
-    const auto Class = std::find_if(std::begin(ControlClasses), std::end(ControlClasses),
-        [&](const TControlClass &Candidate) { return Candidate.Name == ClassName; });
-    if (Class == std::end(ControlClasses))
+    QWidget *Control = m_classes.Create(ClassName, Parent);
+    if (!Control)
         Fail(QStringLiteral("unknown class ") + ClassName);
-    QWidget *Control = Class->Create(&Parent);
     const QString Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
     Control->setObjectName(Name);
     // The form's field of the same name, if it has one, refers to the
@@ -181,7 +188,7 @@ QVariant TFormReader::ReadValue()
 void TFormReader::ApplyFontSetting(QWidget &Widget, QStringView Setting, const QVariant &Value, QFont &PendingFont)
 {
     if (Setting == u"Name") {
-        PendingFont.setFamily(Value.toString());
+        PendingFont.setFamily(MeasuredFontFace(Value.toString()));
     } else if (Setting == u"Height") {
         // Negative: the character height without internal leading, which is
         // Qt's pixel size. The program stores no positive heights.

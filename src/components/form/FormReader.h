@@ -19,11 +19,13 @@
 
 class QIODevice;
 class QWidget;
+class TControlClasses;
 class TForm;
 
 class TFormReader {
 public:
-    explicit TFormReader(TForm &Root);
+    // Creates the controls of the classes given, and no other.
+    TFormReader(TForm &Root, const TControlClasses &Classes);
 
     // Throws std::runtime_error when the description cannot be read.
     void Read(QIODevice &Source);
@@ -40,6 +42,7 @@ private:
     [[noreturn]] void Fail(const QString &Why) const;
 
     TForm &m_root;
+    const TControlClasses &m_classes;
     QXmlStreamReader m_xml;
     std::vector<std::pair<int, QWidget *>> m_tabOrder;
 };
