@@ -12,6 +12,7 @@ TF1 *F1 = nullptr;
 
 TF1::TF1(QWidget *parent)
     : TForm(parent)
+    , m_announcer(new TAnnouncer(this))
 {
     ReadDescription();
 }
@@ -45,6 +46,7 @@ void TF1::Button1Click(QObject *)
         const std::string Guidance = FormatGuidanceText(Age.TotalMonths);
         if (!Guidance.empty())
             Label2->SetCaption(Guidance);
+        AnnounceResults();
     } catch (...) {
         // The application's error box reports the failure; no earlier answer
         // stays beside the date it does not belong to.
@@ -53,11 +55,23 @@ void TF1::Button1Click(QObject *)
     }
 }
 
+void TF1::AnnounceResults()
+{
+    // Heard as the window is read, from the top down; a screen reader
+    // presents new text only in the control it is on.
+    QStringList Lines;
+    for (const TLabel *Label : {Label4, Label1, Label2})
+        if (!Label->ShownText().isEmpty())
+            Lines.append(Label->ShownText());
+    m_announcer->Announce(Lines.join(u'\n'));
+}
+
 void TF1::ClearResults()
 {
     Label1->SetCaption(std::string());
     Label4->SetCaption(std::string());
     Label2->SetCaption(std::string());
+    m_announcer->Withdraw();
 }
 
 void TF1::ShowDateMessage()

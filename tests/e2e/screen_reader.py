@@ -1,7 +1,9 @@
 """The program as a screen reader meets it, over AT-SPI: every control named,
 in the order a sighted user reads the window; "Hesapla" pressed through its
 accessible action; the new results announced by text-changed events and read
-back; the program ended by SIGTERM with exit code 0.
+back; where the window announces them through a notification (Qt before 6.8),
+that notification shown with the three lines; the program ended by SIGTERM
+with exit code 0.
 
     screen_reader.py PROGRAM TODAY_FILE PRELOAD
 
@@ -41,6 +43,8 @@ RESULTS = {
     ),
 }
 GUIDANCE = "Okul kaydı rehberliği"
+# The results as announced: the lines in reading order.
+ANNOUNCED = "\n".join(RESULTS.values())
 
 failures = []
 
@@ -73,7 +77,14 @@ def main():
         process = start(program, today_file, preload)
         try:
             window = atspi_window.find_window(CAPTION)
-            before = atspi_window.controls(window)
+            everything = atspi_window.controls(window)
+            notifications = [c for c in everything if c.role == "notification"]
+            before = [c for c in everything if c.role != "notification"]
+            check(len(notifications) <= 1, f"more than one notification: {notifications}")
+            check(
+                everything[len(before) :] == notifications,
+                f"the notification is not the window's last child: {[(c.name, c.role) for c in everything]}",
+            )
             check(
                 [(c.name, c.role) for c in before] == READING_ORDER,
                 f"controls read as {[(c.name, c.role) for c in before]}, not {READING_ORDER}",
@@ -91,6 +102,13 @@ def main():
                 check(changes[name] == expected, f"{name} announced {changes[name]}, not {expected}")
                 shown = atspi_window.control(window, name).text
                 check(shown == text, f"{name} reads {shown!r} after the press, not {text!r}")
+            for notification in notifications:
+                announced = notification.accessible
+                check(announced.name == ANNOUNCED, f"the notification says {announced.name!r}, not {ANNOUNCED!r}")
+                check(
+                    announced.getState().contains(atspi_window.pyatspi.STATE_SHOWING),
+                    "the notification is not showing after the press",
+                )
 
             # The same day again: only the guidance is cleared and written
             # anew, after which the other lines would have been announced.

@@ -1,5 +1,6 @@
 #include "components/application/Application.h"
 
+#include "components/accessibility/AccessibleInterfaces.h"
 #include "components/application/ApplicationTitle.h"
 #include "components/application/GuardedApplication.h"
 #include "components/base/CodePage1254Text.h"
@@ -88,6 +89,9 @@ TApplication::TApplication()
 
 void TApplication::Initialize()
 {
+    // Before the first window, which Qt would otherwise describe as a plain
+    // widget.
+    InstallAccessibleInterfaces();
     if (!QCoreApplication::instance()) {
         // The window system would end the process with an abort; a missing
         // display is a user's situation, not a crash.
