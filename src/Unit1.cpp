@@ -5,6 +5,8 @@
 #include "components/base/LocalClock.h"
 #include "components/controls/MessageDialog.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 #include <string>
 
@@ -77,5 +79,6 @@ void TF1::ClearResults()
 void TF1::ShowDateMessage()
 {
     ClearResults();
-    ShowMessage(QStringLiteral("Lütfen TARİHİ doğru girin..."));
+    // Titled, as every box of the program, with the application's name.
+    ShowMessage(QGuiApplication::applicationDisplayName(), QStringLiteral("Lütfen TARİHİ doğru girin..."));
 }

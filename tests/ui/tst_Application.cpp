@@ -2,6 +2,7 @@
 // a process, run from a copy under another name.
 #include "components/application/Application.h"
 #include "components/application/ApplicationTitle.h"
+#include "components/application/ErrorBox.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "components/accessibility/AccessibleInterfaces.h"
 
+#include "components/accessibility/Announcer.h"
 #include "components/accessibility/AnnouncerAccessible.h"
 #include "components/accessibility/FormAccessible.h"
 #include "components/accessibility/LabelAccessible.h"
-#include "components/accessibility/Announcer.h"
 #include "components/controls/Label.h"
 
 #include <QAccessible>
