@@ -71,6 +71,7 @@ def start(program, today_file, preload):
 
 def main():
     program, today_file, preload = sys.argv[1:4]
+    notifications = []
     # Listening before the program starts: it learns of the listener when it
     # joins the accessibility bus.
     with atspi_window.TextEvents() as events:
@@ -78,8 +79,8 @@ def main():
         try:
             window = atspi_window.find_window(CAPTION)
             everything = atspi_window.controls(window)
-            notifications = [c for c in everything if c.role == "notification"]
-            before = [c for c in everything if c.role != "notification"]
+            notifications = [c for c in everything if c.accessible.getRole() == atspi_window.pyatspi.ROLE_NOTIFICATION]
+            before = [c for c in everything if c not in notifications]
             check(len(notifications) <= 1, f"more than one notification: {notifications}")
             check(
                 everything[len(before) :] == notifications,
@@ -129,11 +130,14 @@ def main():
             process.terminate()
             status = process.wait(timeout=10)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    notified = bool(notifications)
     if failures:
         sys.exit(1)
     print(
         "screen reader: five controls named in reading order; Hesapla pressed through AT-SPI;"
-        " three results announced and read back; a second press announced only the guidance; exit code 0"
+        " three results announced and read back; a second press announced only the guidance;"
+        + (" the notification named with the three lines;" if notified else "")
+        + " exit code 0"
     )
 
 
