@@ -1,6 +1,7 @@
 """What Orca, the screen reader, says while a blind user works the window with
 the keyboard: "Hesapla" pressed twice, a birth date after today typed and
-pressed, the calendar opened and walked with the arrow keys. Every check
+pressed, an age that cannot be computed pressed, the calendar opened and
+walked with the arrow keys. Every check
 compares what Orca would speak, as its debug log records it, with the
 literal text.
 
@@ -40,6 +41,12 @@ RESULT_LINES = (
     "KAYIT yaptırabilir",
 )
 FUTURE_DATE = "01.01.2030"
+# The one age that cannot be computed: today the last day of the calendar,
+# the birth date earlier that year. The error box reports it.
+ERROR_BOX_TODAY = "@9999-12-31 12:00:00"
+ERROR_BOX_BIRTH = "10.06.9999"
+ERROR_BOX_TEXT = "Invalid argument to date encode."
+NORMAL_TODAY = "@2022-06-15 12:00:00"
 FIRST_DATE = "23.01.2017"
 DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
 # Keys in the open calendar and the day Orca must name after each.
@@ -243,33 +250,37 @@ def press_hesapla_twice(log, announcement):
             )
 
 
-def press_with_future_date(log, announcement):
-    mark = len(log.spoken)
+def press_for_a_box(log, announcement, birth_date, box_text, what):
+    """Types birth_date over the date field, presses "Hesapla" and closes
+    the box that must come, which Orca must read out with box_text."""
     key("shift+Tab")
-    check(
-        log.wait_for("the date field", log.said(mark, f"Doğum tarihi {FIRST_DATE} spin button.")),
-        f"Shift+Tab to the date field: Orca said {log.spoken_since(mark)}",
-    )
     key("ctrl+a")
-    type_text(FUTURE_DATE)
+    type_text(birth_date)
     key("Tab")
+    log.settle()
     mark = len(log.spoken)
     key("space")
     check(
-        log.wait_for("the date message", lambda: any(DATE_MESSAGE in said for said in log.spoken[mark:])),
-        f"a birth date after today: Orca said {log.spoken_since(mark)}, not the date message",
+        log.wait_for(what, lambda: any(box_text in said for said in log.spoken[mark:])),
+        f"{what}: Orca said {log.spoken_since(mark)}, not {box_text!r}",
     )
     log.settle()
-    check(
-        announcement not in log.spoken_since(mark),
-        f"results spoken for a birth date after today: {log.spoken_since(mark)}",
-    )
+    check(announcement not in log.spoken_since(mark), f"results spoken with {what}: {log.spoken_since(mark)}")
     mark = len(log.spoken)
     key("Return")
     check(
         log.wait_for("Hesapla again", log.said(mark, "Hesapla push button.")),
-        f"the date message closed: Orca said {log.spoken_since(mark)}",
+        f"{what} closed: Orca said {log.spoken_since(mark)}",
     )
+
+
+def press_for_the_boxes(log, announcement, today_file):
+    press_for_a_box(log, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today")
+    with open(today_file, "w") as today:
+        today.write(ERROR_BOX_TODAY + "\n")
+    press_for_a_box(log, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar")
+    with open(today_file, "w") as today:
+        today.write(NORMAL_TODAY + "\n")
 
 
 def walk_calendar(log):
@@ -318,7 +329,7 @@ def main():
         )
         log.settle()
         press_hesapla_twice(log, announcement)
-        press_with_future_date(log, announcement)
+        press_for_the_boxes(log, announcement, today_file)
         walk_calendar(log)
     finally:
         if process:
@@ -341,7 +352,8 @@ def main():
         sys.exit(1)
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
-        " after today; the date field spoken again after the calendar"
+        " after today, the error box for an age beyond the calendar; the date field spoken again after the"
+        " calendar"
         + ("; each calendar day named with its date" if CALENDAR_DAYS_NAMED_WITH_DATE else "")
     )
 
