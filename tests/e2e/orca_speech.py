@@ -58,6 +58,18 @@ CALENDAR_WALK = (
     ("Left", "6 Şubat 2017 Pazartesi"),
     ("Up", "30 Ocak 2017 Pazartesi"),
 )
+# How Orca words what the window shows, from the release of Orca that
+# first words it so: Debian 12 has Orca 43, Debian 13 Orca 48.
+WORDING = {
+    43: {
+        "button": "Hesapla push button.",
+        "field": f"Doğum tarihi {FIRST_DATE} spin button.",
+    },
+    48: {
+        "button": "Hesapla button.",
+        "field": f"Doğum tarihi spin button {FIRST_DATE}.",
+    },
+}
 # How long Orca may take to speak after a key; generous for a busy machine.
 SPEECH_TIMEOUT = 30.0
 
@@ -220,15 +232,27 @@ def focus_window():
     return window
 
 
+def orca_wording():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", version)
+    major = int(found.group(1)) if found else 0
+    known = [release for release in WORDING if release <= major]
+    if not check(known, f"no wording known for Orca {version.strip()!r}"):
+        sys.exit(1)
+    return WORDING[max(known)]
+
+
 def expected_announcement(announced_by):
-    # Orca ends what it says with a full stop where the text has none.
-    announcement = "\n".join(RESULT_LINES) + "."
-    # A notification is presented with its role first.
-    return f"notification {announcement}" if announced_by == "notification" else announcement
+    announcement = "\n".join(RESULT_LINES)
+    # A notification is presented as an object, its role first, and Orca
+    # ends what it says of an object with a full stop where the text has
+    # none; an announcement is spoken as it comes.
+    return f"notification {announcement}." if announced_by == "notification" else announcement
 
 
 def press_hesapla_twice(log, announcement):
     for press in ("first", "second"):
+        log.settle()
         mark = len(log.spoken)
         key("space")
         if not check(
@@ -250,7 +274,7 @@ def press_hesapla_twice(log, announcement):
             )
 
 
-def press_for_a_box(log, announcement, birth_date, box_text, what):
+def press_for_a_box(log, wording, announcement, birth_date, box_text, what):
     """Types birth_date over the date field, presses "Hesapla" and closes
     the box that must come, which Orca must read out with box_text."""
     key("shift+Tab")
@@ -269,21 +293,30 @@ def press_for_a_box(log, announcement, birth_date, box_text, what):
     mark = len(log.spoken)
     key("Return")
     check(
-        log.wait_for("Hesapla again", log.said(mark, "Hesapla push button.")),
+        log.wait_for("Hesapla again", log.said(mark, wording["button"])),
         f"{what} closed: Orca said {log.spoken_since(mark)}",
     )
 
 
-def press_for_the_boxes(log, announcement, today_file):
-    press_for_a_box(log, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today")
+def press_for_the_boxes(log, wording, announcement, today_file):
+    press_for_a_box(
+        log, wording, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today"
+    )
     with open(today_file, "w") as today:
         today.write(ERROR_BOX_TODAY + "\n")
-    press_for_a_box(log, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar")
+    press_for_a_box(
+        log, wording, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar"
+    )
     with open(today_file, "w") as today:
         today.write(NORMAL_TODAY + "\n")
 
 
-def walk_calendar(log):
+def names_day(said, day):
+    # Orca may put the cell's state before its name ("not selected").
+    return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
+
+
+def walk_calendar(log, wording):
     key("shift+Tab")
     key("ctrl+a")
     type_text(FIRST_DATE)
@@ -291,7 +324,7 @@ def walk_calendar(log):
     for pressed, day in CALENDAR_WALK:
         mark = len(log.spoken)
         key(pressed)
-        said_day = lambda: any(said.startswith(day) for said in log.spoken[mark:])
+        said_day = lambda: any(names_day(said, day) for said in log.spoken[mark:])
         if CALENDAR_DAYS_NAMED_WITH_DATE:
             check(
                 log.wait_for(f"{day} after {pressed}", said_day),
@@ -303,7 +336,7 @@ def walk_calendar(log):
     mark = len(log.spoken)
     key("Escape")
     check(
-        log.wait_for("the date field again", log.said(mark, f"Doğum tarihi {FIRST_DATE} spin button.")),
+        log.wait_for("the date field again", log.said(mark, wording["field"])),
         f"Escape in the calendar: Orca said {log.spoken_since(mark)}",
     )
 
@@ -311,6 +344,7 @@ def walk_calendar(log):
 def main():
     program, today_file, preload, work, announced_by = sys.argv[1:6]
     announcement = expected_announcement(announced_by)
+    wording = orca_wording()
     log = OrcaLog()
     orca = start_orca(work, log)
     log.close_writer_side()
@@ -324,13 +358,13 @@ def main():
             return
         # The window starts with the focus on "Hesapla".
         check(
-            log.wait_for("the focused button", log.said(mark, "Hesapla push button.")),
+            log.wait_for("the focused button", log.said(mark, wording["button"])),
             f"the window came up: Orca said {log.spoken_since(mark)}",
         )
         log.settle()
         press_hesapla_twice(log, announcement)
-        press_for_the_boxes(log, announcement, today_file)
-        walk_calendar(log)
+        press_for_the_boxes(log, wording, announcement, today_file)
+        walk_calendar(log, wording)
     finally:
         if process:
             process.terminate()
