@@ -6,6 +6,8 @@
 #include "components/controls/MessageDialog.h"
 #include "components/form/ControlClasses.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 #include <string>
 
@@ -13,6 +15,7 @@ TF1 *F1 = nullptr;
 
 TF1::TF1(QWidget *parent)
     : TForm(parent)
+    , m_announcer(new TAnnouncer(this))
 {
     ReadDescription(TControlClasses().Add<TLabel>().Add<TButton>().Add<TDateTimePicker>());
 }
@@ -46,6 +49,7 @@ void TF1::Button1Click(QObject *)
         const std::string Guidance = FormatGuidanceText(Age.TotalMonths);
         if (!Guidance.empty())
             Label2->SetCaption(Guidance);
+        AnnounceResults();
     } catch (...) {
         // The application's error box reports the failure; no earlier answer
         // stays beside the date it does not belong to.
@@ -54,15 +58,28 @@ void TF1::Button1Click(QObject *)
     }
 }
 
+void TF1::AnnounceResults()
+{
+    // Heard as the window is read, from the top down; a screen reader
+    // presents new text only in the control it is on.
+    QStringList Lines;
+    for (const TLabel *Label : {Label4, Label1, Label2})
+        if (!Label->ShownText().isEmpty())
+            Lines.append(Label->ShownText());
+    m_announcer->Announce(Lines.join(u'\n'));
+}
+
 void TF1::ClearResults()
 {
     Label1->SetCaption(std::string());
     Label4->SetCaption(std::string());
     Label2->SetCaption(std::string());
+    m_announcer->Withdraw();
 }
 
 void TF1::ShowDateMessage()
 {
     ClearResults();
-    ShowMessage(QStringLiteral("Lütfen TARİHİ doğru girin..."));
+    // Titled, as every box of the program, with the application's name.
+    ShowMessage(QGuiApplication::applicationDisplayName(), QStringLiteral("Lütfen TARİHİ doğru girin..."));
 }

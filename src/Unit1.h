@@ -2,6 +2,7 @@
 // three result lines.
 #pragma once
 
+#include "components/accessibility/Announcer.h"
 #include "components/controls/Button.h"
 #include "components/controls/Label.h"
 #include "components/datefield/DateTimePicker.h"
@@ -30,11 +31,16 @@ public slots:
     void Button1Click(QObject *Sender);
 
 private:
+    // Has a screen reader speak the result lines.
+    void AnnounceResults();
     // Empties the three result lines.
     void ClearResults();
     // The message for a birth date that cannot be used; no result stays on
     // screen beside it.
     void ShowDateMessage();
+
+    // Speaks the results for a screen reader, whatever has the focus.
+    TAnnouncer *m_announcer;
 };
 
 extern TF1 *F1;

@@ -1,7 +1,9 @@
 """The program as a screen reader meets it, over AT-SPI: every control named,
 in the order a sighted user reads the window; "Hesapla" pressed through its
 accessible action; the new results announced by text-changed events and read
-back; the program ended by SIGTERM with exit code 0.
+back; where the window announces them through a notification (Qt before 6.8),
+that notification shown with the three lines; the program ended by SIGTERM
+with exit code 0.
 
     screen_reader.py PROGRAM TODAY_FILE PRELOAD
 
@@ -46,6 +48,8 @@ GUIDANCE = "Okul kaydı rehberliği"
 # How long a wait goes on before it counts as a failure; every wait ends as
 # soon as what it waits for happens.
 PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
+# The results as announced: the lines in reading order.
+ANNOUNCED = "\n".join(RESULTS.values())
 
 failures = []
 
@@ -72,13 +76,21 @@ def start(program, today_file, preload):
 
 def main():
     program, today_file, preload = sys.argv[1:4]
+    notifications = []
     # Listening before the program starts: it learns of the listener when it
     # joins the accessibility bus.
     with atspi_window.TextEvents() as events:
         process = start(program, today_file, preload)
         try:
             window = atspi_window.find_window(CAPTION, timeout=PATIENCE)
-            before = atspi_window.controls(window)
+            everything = atspi_window.controls(window)
+            notifications = [c for c in everything if c.accessible.getRole() == atspi_window.pyatspi.ROLE_NOTIFICATION]
+            before = [c for c in everything if c not in notifications]
+            check(len(notifications) <= 1, f"more than one notification: {notifications}")
+            check(
+                everything[len(before) :] == notifications,
+                f"the notification is not the window's last child: {[(c.name, c.role) for c in everything]}",
+            )
             check(
                 [(c.name, c.role) for c in before] == READING_ORDER,
                 f"controls read as {[(c.name, str(c.role)) for c in before]},"
@@ -97,6 +109,13 @@ def main():
                 check(changes[name] == expected, f"{name} announced {changes[name]}, not {expected}")
                 shown = atspi_window.control(window, name).text
                 check(shown == text, f"{name} reads {shown!r} after the press, not {text!r}")
+            for notification in notifications:
+                announced = notification.accessible
+                check(announced.name == ANNOUNCED, f"the notification says {announced.name!r}, not {ANNOUNCED!r}")
+                check(
+                    announced.getState().contains(atspi_window.pyatspi.STATE_SHOWING),
+                    "the notification is not showing after the press",
+                )
 
             # The same day again: only the guidance is cleared and written
             # anew, after which the other lines would have been announced.
@@ -117,11 +136,14 @@ def main():
             process.terminate()
             status = process.wait(timeout=PATIENCE)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    notified = bool(notifications)
     if failures:
         sys.exit(1)
     print(
         "screen reader: five controls named in reading order; Hesapla pressed through AT-SPI;"
-        " three results announced and read back; a second press announced only the guidance; exit code 0"
+        " three results announced and read back; a second press announced only the guidance;"
+        + (" the notification named with the three lines;" if notified else "")
+        + " exit code 0"
     )
 
 

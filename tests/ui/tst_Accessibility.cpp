@@ -3,6 +3,7 @@
 // they are read, the results the labels show after a press of "Hesapla",
 // with today fixed, and the events that announce new results.
 #include "Unit1.h"
+#include "components/accessibility/Announcer.h"
 #include "components/application/Application.h"
 #include "components/base/LocalClock.h"
 #include "components/controls/Label.h"
@@ -20,7 +21,10 @@ QStringList *ReportedEvents = nullptr;
 
 QString Describe(const QAccessibleEvent &Event)
 {
-    const QString Source = Event.object() ? Event.object()->objectName() : QStringLiteral("?");
+    const QObject *Object = Event.object();
+    QString Source = Object ? Object->objectName() : QStringLiteral("?");
+    if (Source.isEmpty() && Object)
+        Source = QLatin1StringView(Object->metaObject()->className());
     switch (Event.type()) {
     case QAccessible::TextInserted: {
         const auto &Inserted = static_cast<const QAccessibleTextInsertEvent &>(Event);
@@ -35,6 +39,15 @@ QString Describe(const QAccessibleEvent &Event)
     }
     case QAccessible::NameChanged:
         return Source + QStringLiteral(" name changed");
+    case QAccessible::ObjectShow:
+        return QStringLiteral("%1 shown: %2").arg(Source, Event.accessibleInterface()->text(QAccessible::Name));
+    case QAccessible::ObjectHide:
+        return Source + QStringLiteral(" hidden");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        return QStringLiteral("%1 announced: %2")
+            .arg(Source, static_cast<const QAccessibleAnnouncementEvent &>(Event).message());
+#endif
     default:
         return QStringLiteral("%1 event 0x%2").arg(Source).arg(int(Event.type()), 0, 16);
     }
@@ -48,8 +61,17 @@ QString Describe(const QAccessibleEvent &Event)
 // program, so the test sees what the labels report.
 void QAccessible::updateAccessibility(QAccessibleEvent *Event)
 {
-    if (ReportedEvents && qobject_cast<TLabel *>(Event->object()))
-        ReportedEvents->append(Describe(*Event));
+    if (!ReportedEvents)
+        return;
+    const bool FromResults = qobject_cast<TLabel *>(Event->object()) || qobject_cast<TAnnouncer *>(Event->object());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!FromResults && Event->type() != QAccessible::Announcement)
+        return;
+#else
+    if (!FromResults)
+        return;
+#endif
+    ReportedEvents->append(Describe(*Event));
 }
 
 namespace {
@@ -84,11 +106,18 @@ private slots:
     void childrenComeInReadingOrder();
     void readingOrderFollowsPlaces();
     void pressAnnouncesNewResults();
+    void announcerSpeaksEachMessage_data();
+    void announcerSpeaksEachMessage();
+    void notificationIsHeardNotSeen();
+    void refusedDateWithdrawsResults();
     void captionChangeIsAnnounced_data();
     void captionChangeIsAnnounced();
 
 private:
     QAccessibleInterface *Interface(const QString &ControlName) const;
+    // The events of the window's announcer for Message, in the way the
+    // program's Qt announces.
+    static QStringList Announced(const QString &Message, bool Again = false);
 
     std::unique_ptr<TF1> m_form;
 };
@@ -116,6 +145,15 @@ QAccessibleInterface *TAccessibilityTest::Interface(const QString &ControlName) 
 {
     auto *Control = m_form->findChild<QWidget *>(ControlName);
     return Control ? QAccessible::queryAccessibleInterface(Control) : nullptr;
+}
+
+QStringList TAccessibilityTest::Announced(const QString &Message, bool Again)
+{
+    if (TAnnouncer::NativeKind == TAnnouncer::TKind::Announcement)
+        return {"F1 announced: " + Message};
+    if (Again)
+        return {"TAnnouncer hidden", "TAnnouncer shown: " + Message};
+    return {"TAnnouncer shown: " + Message};
 }
 
 void TAccessibilityTest::controlsAreNamed_data()
@@ -244,11 +282,16 @@ void TAccessibilityTest::childrenComeInReadingOrder()
         QAccessibleInterface *Child = Window->child(At);
         QVERIFY(Child);
         QCOMPARE(Window->indexOfChild(Child), At);
-        Read.append(Child->object()->objectName());
+        Read.append(Child->role() == QAccessible::Notification ? QStringLiteral("notification")
+                                                               : Child->object()->objectName());
     }
     // The date field and the button on the first line, then the result
-    // lines from the top down.
-    QCOMPARE(Read, QStringList({"DateTimePicker1", "Button1", "Label4", "Label1", "Label2"}));
+    // lines from the top down; where results are announced through a
+    // notification, it comes last.
+    QStringList Expected {"DateTimePicker1", "Button1", "Label4", "Label1", "Label2"};
+    if (TAnnouncer::NativeKind == TAnnouncer::TKind::Notification)
+        Expected.append(QStringLiteral("notification"));
+    QCOMPARE(Read, Expected);
 
     // Created, and painted, in the order of the window description.
     QStringList Created;
@@ -298,16 +341,119 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     // In the order the command writes them; the guidance was empty, so
     // clearing it first reports nothing. The labels are named in the window
-    // description, so their names stay.
+    // description, so their names stay. Then the three lines are announced
+    // once, in reading order.
+    const QString Results = YearOfAgeText + u'\n' + AgeText + u'\n' + GuidanceText;
     QCOMPARE(Reported,
-        QStringList({"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText,
-            "Label2 inserted 0 " + GuidanceText}));
+        QStringList(
+            {"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText, "Label2 inserted 0 " + GuidanceText})
+            + Announced(Results));
 
     // The same day again: the age lines do not change; the guidance is
-    // cleared and written anew.
+    // cleared and written anew, and all three are announced again for the
+    // user who pressed to hear them again.
     Reported.clear();
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    QCOMPARE(Reported, QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText}));
+    QCOMPARE(Reported,
+        QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText})
+            + Announced(Results, true));
+
+    // Without guidance, two lines.
+    Reported.clear();
+    m_form->DateTimePicker1->SetDate(CalendarToDate(2021, 6, 15));
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    const QString Younger = QString::fromUtf8("2 YAŞINDASINIZ..\n1 Yıl 0 Ay 0  Gün Yaşadınız");
+    QCOMPARE(Reported.mid(Reported.size() - Announced(Younger, true).size()), Announced(Younger, true));
+}
+
+void TAccessibilityTest::announcerSpeaksEachMessage_data()
+{
+    QTest::addColumn<TAnnouncer::TKind>("Kind");
+    QTest::addColumn<QStringList>("Reported");
+
+    // Announce "a", "a" again, "b", then withdraw twice.
+    QTest::newRow("notification") << TAnnouncer::TKind::Notification
+                                  << QStringList {"TAnnouncer shown: a", "TAnnouncer hidden", "TAnnouncer shown: a",
+                                         "TAnnouncer hidden", "TAnnouncer shown: b", "TAnnouncer hidden"};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTest::newRow("announcement") << TAnnouncer::TKind::Announcement
+                                  << QStringList {"Window announced: a", "Window announced: a", "Window announced: b"};
+#endif
+}
+
+void TAccessibilityTest::announcerSpeaksEachMessage()
+{
+    QFETCH(TAnnouncer::TKind, Kind);
+    QFETCH(QStringList, Reported);
+
+    TForm Window;
+    Window.setObjectName(QStringLiteral("Window"));
+    TAnnouncer Announcer(&Window, Kind);
+    QStringList Seen;
+    ReportedEvents = &Seen;
+    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    for (const char *Message : {"a", "a", "b"})
+        Announcer.Announce(QLatin1StringView(Message));
+    Announcer.Withdraw();
+    Announcer.Withdraw();
+    QCOMPARE(Seen, Reported);
+    QVERIFY(!Announcer.Shown());
+}
+
+void TAccessibilityTest::notificationIsHeardNotSeen()
+{
+    TAnnouncer Announcer(m_form.get(), TAnnouncer::TKind::Notification);
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
+    QAccessibleInterface *Notification = QAccessible::queryAccessibleInterface(&Announcer);
+    QVERIFY(Window && Notification);
+    QCOMPARE(Notification->role(), QAccessible::Notification);
+    QCOMPARE(Notification->parent(), Window);
+    QVERIFY(Window->indexOfChild(Notification) >= 0);
+    QCOMPARE(Window->child(Window->indexOfChild(Notification)), Notification);
+    QCOMPARE(Notification->childCount(), 0);
+    QCOMPARE(Notification->rect(), QRect());
+    QVERIFY(Notification->state().invisible);
+    QCOMPARE(Notification->text(QAccessible::Name), QString());
+
+    Announcer.Announce(QStringLiteral("6 YAŞINDASINIZ.."));
+    QVERIFY(!Notification->state().invisible);
+    QCOMPARE(Notification->text(QAccessible::Name), QStringLiteral("6 YAŞINDASINIZ.."));
+    // Nothing a sighted user would see: no widget, no place, and the
+    // point where the window is hit still finds its controls.
+    QCOMPARE(m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 5);
+    const QPoint OnButton = m_form->Button1->mapToGlobal(m_form->Button1->rect().center());
+    QCOMPARE(Window->childAt(OnButton.x(), OnButton.y())->object(), m_form->Button1);
+
+    Announcer.Withdraw();
+    QVERIFY(Notification->state().invisible);
+    QCOMPARE(Notification->text(QAccessible::Name), QString());
+}
+
+void TAccessibilityTest::refusedDateWithdrawsResults()
+{
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    auto *Announcer = m_form->findChild<TAnnouncer *>();
+    QVERIFY(Announcer);
+
+    // A birth date after today: the date message, which the screen reader
+    // reads as the box appears, and no result left to read.
+    m_form->DateTimePicker1->SetDate(CalendarToDate(2030, 1, 1));
+    QStringList Seen;
+    ReportedEvents = &Seen;
+    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    QTimer Closer;
+    connect(&Closer, &QTimer::timeout, this, [] {
+        if (QWidget *Box = QApplication::activeModalWidget())
+            Box->close();
+    });
+    Closer.start(10);
+    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QVERIFY(!Announcer->Shown());
+    QCOMPARE(Announcer->Message(), QString());
+    if (TAnnouncer::NativeKind == TAnnouncer::TKind::Notification)
+        QVERIFY(Seen.contains(QStringLiteral("TAnnouncer hidden")));
+    for (const QString &Event : Seen)
+        QVERIFY2(!Event.contains(u"shown") && !Event.contains(u"announced"), qPrintable(Event));
 }
 
 void TAccessibilityTest::captionChangeIsAnnounced_data()

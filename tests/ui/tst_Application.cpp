@@ -1,7 +1,10 @@
-// The application object: its title, its error box text, and the program as
-// a process, run from a copy under another name.
+// The application object: its title, its error box text, the way a button
+// hands on its handler's failures, and the program as a process, run from a
+// copy under another name.
 #include "components/application/Application.h"
 #include "components/application/ApplicationTitle.h"
+#include "components/application/ErrorBox.h"
+#include "components/controls/Button.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +95,8 @@ private slots:
     void titleFromProgramFile();
     void errorBoxText_data();
     void errorBoxText();
+    void buttonHandsFailuresToItsHandler_data();
+    void buttonHandsFailuresToItsHandler();
     void runningCopyShowsItsTitleAndEndsWithZero();
     void noDisplayIsReported();
 
@@ -152,6 +158,39 @@ QString TApplicationTest::CopyProgram(const QTemporaryDir &Directory, const QStr
         return {};
     QFile::setPermissions(Copy, QFile::permissions(Copy) | QFileDevice::ExeOwner);
     return Copy;
+}
+
+void TApplicationTest::buttonHandsFailuresToItsHandler_data()
+{
+    QTest::addColumn<bool>("WithHandler");
+    QTest::newRow("with a handler") << true;
+    QTest::newRow("without one") << false;
+}
+
+void TApplicationTest::buttonHandsFailuresToItsHandler()
+{
+    QFETCH(bool, WithHandler);
+
+    TButton Button;
+    Button.setObjectName(QStringLiteral("Button1"));
+    Button.OnClick = [](QObject *) { throw std::runtime_error("Invalid argument to date encode"); };
+    QStringList Handled;
+    if (WithHandler) {
+        Button.SetErrorHandler([&Handled](std::exception_ptr Failure) {
+            try {
+                std::rethrow_exception(Failure);
+            } catch (const std::exception &Caught) {
+                Handled.append(QString::fromLatin1(Caught.what()));
+            }
+        });
+    } else {
+        QTest::ignoreMessage(QtCriticalMsg, "Button1: the click handler failed, and the button has no error handler");
+    }
+    // Pressed as the user presses it: the failure stops at the button.
+    Button.click();
+    QCOMPARE(Handled, WithHandler ? QStringList {"Invalid argument to date encode"} : QStringList {});
+    // A direct call leaves the failure to the caller.
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, Button.Click());
 }
 
 void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()

@@ -134,6 +134,7 @@ void TCalculateTest::init()
 {
     TLocalClock::Source = [] { return Today; };
     m_form = std::make_unique<TF1>();
+    Application->ReportFailuresOf(*m_form);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }

@@ -120,6 +120,7 @@ void TSoakTest::initTestCase()
     Application->Initialize();
     TLocalClock::Source = [this] { return m_today; };
     m_form = std::make_unique<TF1>();
+    Application->ReportFailuresOf(*m_form);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }

@@ -1,22 +1,13 @@
 #include "components/accessibility/FormAccessible.h"
 
-#include "components/form/Form.h"
+#include "components/accessibility/Announcer.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QAccessibleInterface *CreateFormAccessible(const QString &ClassName, QObject *Object)
-{
-    // Asked with each class of the object's ancestry in turn, the form's own
-    // class (TF1) first.
-    if (ClassName != QLatin1StringView("TForm"))
-        return nullptr;
-    if (auto *Form = qobject_cast<TForm *>(Object))
-        return new TFormAccessible(Form);
-    return nullptr;
-}
 
 // Where the control lies on the form; the reading order follows it.
 std::pair<int, int> TopLeft(const QAccessibleInterface *Control)
@@ -29,16 +20,9 @@ std::pair<int, int> TopLeft(const QAccessibleInterface *Control)
 
 } // namespace
 
-TFormAccessible::TFormAccessible(TForm *Form)
+TFormAccessible::TFormAccessible(QWidget *Form)
     : QAccessibleWidget(Form, QAccessible::Window)
 {
-}
-
-void TFormAccessible::Install()
-{
-    // Every form calls this; Qt needs the factory once.
-    static const bool Installed = (QAccessible::installFactory(&CreateFormAccessible), true);
-    Q_UNUSED(Installed);
 }
 
 QList<QAccessibleInterface *> TFormAccessible::ChildrenInReadingOrder() const
@@ -54,7 +38,18 @@ QList<QAccessibleInterface *> TFormAccessible::ChildrenInReadingOrder() const
         Children.begin(), Children.end(), [](const QAccessibleInterface *Left, const QAccessibleInterface *Right) {
             return TopLeft(Left) < TopLeft(Right);
         });
+    // A notification has no place on the window; it comes after the
+    // controls.
+    for (TAnnouncer *Announcer : widget()->findChildren<TAnnouncer *>(Qt::FindDirectChildrenOnly))
+        if (Announcer->Kind() == TAnnouncer::TKind::Notification)
+            if (QAccessibleInterface *Notification = QAccessible::queryAccessibleInterface(Announcer))
+                Children.append(Notification);
     return Children;
+}
+
+int TFormAccessible::childCount() const
+{
+    return static_cast<int>(ChildrenInReadingOrder().size());
 }
 
 QAccessibleInterface *TFormAccessible::child(int Index) const

@@ -1,20 +1,17 @@
 // What assistive technology, a screen reader over AT-SPI, learns of a form:
 // its controls in the order a sighted user reads the window, top to bottom
 // and, along one line, left to right. The window description creates and
-// paints them in an order of its own, which stays as it is.
+// paints them in an order of its own, which stays as it is. A notification
+// through which the window announces results comes last.
 #pragma once
 
 #include <QAccessibleWidget>
 
-class TForm;
-
 class TFormAccessible : public QAccessibleWidget {
 public:
-    explicit TFormAccessible(TForm *Form);
+    explicit TFormAccessible(QWidget *Form);
 
-    // From now on Qt builds this interface for every form it is asked about.
-    static void Install();
-
+    int childCount() const override;
     QAccessibleInterface *child(int Index) const override;
     int indexOfChild(const QAccessibleInterface *Child) const override;
 

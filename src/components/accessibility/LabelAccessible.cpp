@@ -4,53 +4,9 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-QAccessibleInterface *CreateLabelAccessible(const QString &ClassName, QObject *Object)
-{
-    if (ClassName != QLatin1StringView("TLabel"))
-        return nullptr;
-    if (auto *Label = qobject_cast<TLabel *>(Object))
-        return new TLabelAccessible(Label);
-    return nullptr;
-}
-
-} // namespace
-
 TLabelAccessible::TLabelAccessible(TLabel *Label)
     : QAccessibleWidget(Label, QAccessible::StaticText)
 {
-}
-
-void TLabelAccessible::Install()
-{
-    // Every label calls this; Qt needs the factory once.
-    static const bool Installed = (QAccessible::installFactory(&CreateLabelAccessible), true);
-    Q_UNUSED(Installed);
-}
-
-void TLabelAccessible::CaptionChanged(TLabel *Label, const QString &OldShown)
-{
-    const QString NewShown = Label->ShownText();
-    // Mnemonic marks alone change nothing that is read.
-    if (NewShown == OldShown)
-        return;
-    // AT-SPI has no event for replaced text, only for text deleted and
-    // text inserted.
-    if (!OldShown.isEmpty()) {
-        QAccessibleTextRemoveEvent Removed(Label, 0, OldShown);
-        QAccessible::updateAccessibility(&Removed);
-    }
-    if (!NewShown.isEmpty()) {
-        QAccessibleTextInsertEvent Inserted(Label, 0, NewShown);
-        QAccessible::updateAccessibility(&Inserted);
-    }
-    // A label without an accessible name is named by its text (see text());
-    // clients keep names, so they must learn of the new one.
-    if (Label->accessibleName().isEmpty()) {
-        QAccessibleEvent NameChanged(Label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&NameChanged);
-    }
 }
 
 TLabel *TLabelAccessible::Label() const

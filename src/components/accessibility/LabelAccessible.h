@@ -12,15 +12,6 @@ class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfa
 public:
     explicit TLabelAccessible(TLabel *Label);
 
-    // From now on Qt builds this interface for every label it is asked about.
-    static void Install();
-
-    // Tells assistive technology that the label's shown text was OldShown and
-    // is now what the label shows, so that a screen reader can speak the new
-    // result: AT-SPI's text-changed (the old text deleted, the new one
-    // inserted) and, for a label known by its text, name-changed.
-    static void CaptionChanged(TLabel *Label, const QString &OldShown);
-
     // Name: the accessible name, or the shown text where the label has none.
     // Value: the shown text.
     QString text(QAccessible::Text Kind) const override;

@@ -2,18 +2,17 @@
 // window, runs the event loop and reports failures that nothing else caught.
 #pragma once
 
+#include "components/base/ErrorHandler.h"
 #include "components/form/Form.h"
 
 #include <QString>
 
-#include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QApplication;
-class QSocketNotifier;
+class TSessionEnd;
 
 // One object for the life of the process, never destroyed: Run tears the
 // windows and Qt down in order, and a process that Qt itself ends with exit()
@@ -30,7 +29,8 @@ public:
     // program was started with them ignored, as nohup starts it.
     void Initialize();
 
-    // The first form created becomes the main window.
+    // The first form created becomes the main window. Failures of its
+    // controls' handlers are reported in the error box.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)
     {
         auto Form = std::make_unique<TFormClass>();
@@ -47,27 +47,23 @@ public:
     const QString &Title() const { return m_title; }
     TForm *MainForm() const;
 
-    // The default error box for a failure that escaped an event's handling.
-    void HandleException(std::exception_ptr Failure);
-    void ShowException(std::string_view Message);
+    // The default error box, under the application's title, for a failure
+    // that escaped an event's handling.
+    TErrorHandler ErrorHandler() const;
+    // Has the failures of Window's buttons reported in the error box; for a
+    // window made apart from CreateForm.
+    void ReportFailuresOf(QWidget &Window) const;
 
 private:
     void AddForm(std::unique_ptr<TForm> Form);
-    void WatchSessionEnd();
-    void EndSession();
-    void CloseInnermostWindow();
 
     std::string m_programPath;
     QString m_title;
     int m_argumentCount = 1;
     char *m_arguments[2] = {};
     std::unique_ptr<QApplication> m_windowing;
-    std::unique_ptr<QSocketNotifier> m_sessionEnd;
+    std::unique_ptr<TSessionEnd> m_sessionEnd;
     std::vector<std::unique_ptr<TForm>> m_forms;
 };
 
 extern TApplication *Application;
-
-// The text of the error box for a failure's message: one full stop is added
-// when the message ends in a character above the full stop.
-std::string ErrorBoxText(std::string_view Message);

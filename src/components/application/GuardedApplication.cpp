@@ -1,11 +1,11 @@
 #include "components/application/GuardedApplication.h"
 
-#include "components/application/Application.h"
-
 #include <exception>
+#include <utility>
 
-TGuardedApplication::TGuardedApplication(int &ArgumentCount, char **Arguments)
+TGuardedApplication::TGuardedApplication(int &ArgumentCount, char **Arguments, TErrorHandler ErrorHandler)
     : QApplication(ArgumentCount, Arguments)
+    , m_errorHandler(std::move(ErrorHandler))
 {
 }
 
@@ -14,7 +14,7 @@ bool TGuardedApplication::notify(QObject *Receiver, QEvent *Event)
     try {
         return QApplication::notify(Receiver, Event);
     } catch (...) {
-        Application->HandleException(std::current_exception());
+        m_errorHandler(std::current_exception());
         return false;
     }
 }

@@ -1,16 +1,22 @@
 // The Qt application object behind TApplication.
 #pragma once
 
+#include "components/base/ErrorHandler.h"
+
 #include <QApplication>
 
 class TGuardedApplication : public QApplication {
     Q_OBJECT
 
 public:
-    TGuardedApplication(int &ArgumentCount, char **Arguments);
+    // ErrorHandler reports the failures; it must not throw.
+    TGuardedApplication(int &ArgumentCount, char **Arguments, TErrorHandler ErrorHandler);
 
     // Reports a failure that escaped an event handler and goes on with the
     // next event. The controls catch their handlers' failures themselves;
     // this is the last resort behind them.
     bool notify(QObject *Receiver, QEvent *Event) override;
+
+private:
+    TErrorHandler m_errorHandler;
 };

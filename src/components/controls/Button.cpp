@@ -1,16 +1,20 @@
 #include "components/controls/Button.h"
 
-#include "components/application/Application.h"
-
 #include <QKeyEvent>
 
 #include <exception>
+#include <utility>
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, &TButton::HandleClicked);
+}
+
+void TButton::SetErrorHandler(TErrorHandler Handler)
+{
+    m_errorHandler = std::move(Handler);
 }
 
 void TButton::Click()
@@ -22,11 +26,14 @@ void TButton::Click()
 void TButton::HandleClicked()
 {
     // Qt's frames below this slot are not built to be unwound, so a failure
-    // of the handler ends here and is reported by the application.
+    // of the handler ends here.
     try {
         Click();
     } catch (...) {
-        Application->HandleException(std::current_exception());
+        if (m_errorHandler)
+            m_errorHandler(std::current_exception());
+        else
+            qCritical("%s: the click handler failed, and the button has no error handler", qPrintable(objectName()));
     }
 }
 

@@ -1,7 +1,9 @@
 // A push button that runs its OnClick handler when pressed by a click, by
-// Space, or by Enter while it has the focus.
+// Space, or by Enter while it has the focus. A failure of the handler goes
+// to the button's error handler.
 #pragma once
 
+#include "components/base/ErrorHandler.h"
 #include "components/base/NotifyEvent.h"
 
 #include <QColor>
@@ -19,6 +21,10 @@ public:
     // Runs OnClick; a failure in it reaches the caller.
     void Click();
 
+    // Takes the failures of OnClick when the button is pressed. Without one
+    // a failure is only written to standard error.
+    void SetErrorHandler(TErrorHandler Handler);
+
     TNotifyEvent OnClick;
     TNotifyEvent ClickHandler() const { return OnClick; }
     void SetClickHandler(const TNotifyEvent &Handler) { OnClick = Handler; }
@@ -35,4 +41,5 @@ private:
     // Kept as the window description sets it, never shown: a standard push
     // button draws its caption in the system's button colours.
     QColor m_storedFontColor;
+    TErrorHandler m_errorHandler;
 };

@@ -1,9 +1,9 @@
 #include "components/controls/Label.h"
 
-#include "components/accessibility/LabelAccessible.h"
 #include "components/base/CodePage1254Text.h"
 #include "components/base/LineMetrics.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -46,6 +46,31 @@ QString WithoutMnemonicMarks(const QString &Line)
     return Result;
 }
 
+// Tells assistive technology that the label's shown text was OldShown and is
+// now NewShown, so that a screen reader can present the new result.
+void ReportShownTextChange(TLabel *Label, const QString &OldShown, const QString &NewShown)
+{
+    // Mnemonic marks alone change nothing that is read.
+    if (NewShown == OldShown)
+        return;
+    // AT-SPI has no event for replaced text, only for text deleted and
+    // text inserted.
+    if (!OldShown.isEmpty()) {
+        QAccessibleTextRemoveEvent Removed(Label, 0, OldShown);
+        QAccessible::updateAccessibility(&Removed);
+    }
+    if (!NewShown.isEmpty()) {
+        QAccessibleTextInsertEvent Inserted(Label, 0, NewShown);
+        QAccessible::updateAccessibility(&Inserted);
+    }
+    // A label without an accessible name is known by its text; clients keep
+    // names, so they must learn of the new one.
+    if (Label->accessibleName().isEmpty()) {
+        QAccessibleEvent NameChanged(Label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&NameChanged);
+    }
+}
+
 } // namespace
 
 TLabel::TLabel(QWidget *parent)
@@ -54,7 +79,6 @@ TLabel::TLabel(QWidget *parent)
     // The label fills its whole rectangle itself; the window behind it need
     // not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    TLabelAccessible::Install();
     AdjustBounds();
 }
 
@@ -66,7 +90,7 @@ void TLabel::SetCaption(const QString &Text)
     m_caption = Text;
     AdjustBounds();
     update();
-    TLabelAccessible::CaptionChanged(this, OldShown);
+    ReportShownTextChange(this, OldShown, ShownText());
 }
 
 void TLabel::SetCaption(const std::string &Text)

@@ -1,7 +1,5 @@
 #include "components/controls/MessageDialog.h"
 
-#include "components/application/Application.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,10 +8,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TMessageDialog::TMessageDialog(const QString &Text, QWidget *parent)
+TMessageDialog::TMessageDialog(const QString &Title, const QString &Text, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(Application->Title());
+    setWindowTitle(Title);
 
     // Lines wrap at blanks, at the latest at half the screen's width, and
     // the text keeps the width that its wrapped lines need.
@@ -49,9 +47,9 @@ void ShowModal(QDialog &Dialog)
         Owner->activateWindow();
 }
 
-void ShowMessage(const QString &Text)
+void ShowMessage(const QString &Title, const QString &Text)
 {
     // Without a parent the dialog centres itself on the screen.
-    TMessageDialog Dialog(Text);
+    TMessageDialog Dialog(Title, Text);
     ShowModal(Dialog);
 }

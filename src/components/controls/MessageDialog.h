@@ -1,5 +1,5 @@
-// The simple message dialog: a text and one "OK" button, under the
-// application's title.
+// The simple message dialog: a text and one "OK" button under a title, which
+// is the application's.
 #pragma once
 
 #include <QDialog>
@@ -8,12 +8,13 @@ class TMessageDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMessageDialog(const QString &Text, QWidget *parent = nullptr);
+    TMessageDialog(const QString &Title, const QString &Text, QWidget *parent = nullptr);
 };
 
 // Runs Dialog modally; afterwards the window that was active before it is
 // active again.
 void ShowModal(QDialog &Dialog);
 
-// Shows Text in a modal message dialog and returns when it is closed.
-void ShowMessage(const QString &Text);
+// Shows Text in a modal message dialog titled Title and returns when it is
+// closed.
+void ShowMessage(const QString &Title, const QString &Text);

@@ -1,6 +1,5 @@
 #include "components/form/Form.h"
 
-#include "components/accessibility/FormAccessible.h"
 #include "components/base/LineMetrics.h"
 #include "components/form/FormReader.h"
 
@@ -24,7 +23,6 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
-    TFormAccessible::Install();
 }
 
 void TForm::SetLeft(int Value)

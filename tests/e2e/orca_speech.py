@@ -1,0 +1,396 @@
+"""What Orca, the screen reader, says while a blind user works the window with
+the keyboard: "Hesapla" pressed twice, a birth date after today typed and
+pressed, an age that cannot be computed pressed, the calendar opened and
+walked with the arrow keys. Every check
+compares what Orca would speak, as its debug log records it, with the
+literal text.
+
+    orca_speech.py PROGRAM TODAY_FILE PRELOAD WORK_DIR ANNOUNCED_BY
+
+Run under dbus-run-session with DISPLAY naming an X server of its own. The
+program is started with PRELOAD as LD_PRELOAD, libfaketime among it, which
+sets its clock from TODAY_FILE; that must hold 15 June 2022. ANNOUNCED_BY is
+how the program's Qt announces results: "notification" (before 6.8) or
+"announcement". Orca gets a home and settings of its own under WORK_DIR, and
+no speech synthesiser: it still logs what it would say.
+"""
+
+import os
+import pty
+import re
+import select
+import subprocess
+import sys
+import time
+import tty
+
+# The date field names the day of each calendar cell with its month, year
+# and weekday, and the calendar takes the focus to the chosen day's cell.
+# Until it does, the checks of what the calendar says stay off.
+CALENDAR_DAYS_NAMED_WITH_DATE = False
+
+CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
+# Born on the picker's first date, 23 January 2017; today 15 June 2022. The
+# three result lines in reading order, top to bottom.
+RESULT_LINES = (
+    "6 YAŞINDASINIZ..",
+    "5 Yıl 4 Ay 23  Gün Yaşadınız",
+    "64  Aylıksınız..ve du duruma göre : \n"
+    "Velisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir.\n"
+    "Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\n"
+    "KAYIT yaptırabilir",
+)
+FUTURE_DATE = "01.01.2030"
+# The one age that cannot be computed: today the last day of the calendar,
+# the birth date earlier that year. The error box reports it.
+ERROR_BOX_TODAY = "@9999-12-31 12:00:00"
+ERROR_BOX_BIRTH = "10.06.9999"
+ERROR_BOX_TEXT = "Invalid argument to date encode."
+NORMAL_TODAY = "@2022-06-15 12:00:00"
+FIRST_DATE = "23.01.2017"
+DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
+# Keys in the open calendar and the day Orca must name after each.
+CALENDAR_WALK = (
+    ("F4", "23 Ocak 2017 Pazartesi"),
+    ("Right", "24 Ocak 2017 Salı"),
+    ("Down", "31 Ocak 2017 Salı"),
+    ("Down", "7 Şubat 2017 Salı"),
+    ("Left", "6 Şubat 2017 Pazartesi"),
+    ("Up", "30 Ocak 2017 Pazartesi"),
+)
+# How Orca words what the window shows, from the release of Orca that
+# first words it so: Debian 12 has Orca 43, Debian 13 Orca 48.
+WORDING = {
+    43: {
+        "button": "Hesapla push button.",
+        "field": f"Doğum tarihi {FIRST_DATE} spin button.",
+    },
+    48: {
+        "button": "Hesapla button.",
+        "field": f"Doğum tarihi spin button {FIRST_DATE}.",
+    },
+}
+# How long Orca may take to speak after a key; generous for a busy machine.
+SPEECH_TIMEOUT = 30.0
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print(f"orca: FAILED: {message}", file=sys.stderr)
+    return condition
+
+
+class OrcaLog:
+    """Orca's debug log, read as Orca writes it. Orca opens its debug file
+    with Python's default buffering, which holds lines back in a block unless
+    the file is a terminal; so the file is a pseudo-terminal, whose other end
+    this reads."""
+
+    # A record starts with a time stamp; its further lines are indented.
+    _record_start = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
+    _speech = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$", re.S)
+
+    def __init__(self):
+        self._master, self._slave = pty.openpty()
+        # Byte for byte: no echo, no carriage returns added.
+        tty.setraw(self._slave)
+        self.path = os.ttyname(self._slave)
+        self._pending = ""
+        self._decoder_tail = b""
+        self.records = []
+        self.spoken = []
+        self.text = []
+
+    def close_writer_side(self):
+        os.close(self._slave)
+
+    def _take(self, seconds):
+        ready, _, _ = select.select([self._master], [], [], seconds)
+        if not ready:
+            return
+        try:
+            data = os.read(self._master, 65536)
+        except OSError:
+            return
+        data = self._decoder_tail + data
+        try:
+            text = data.decode("utf-8")
+            self._decoder_tail = b""
+        except UnicodeDecodeError as error:
+            text = data[: error.start].decode("utf-8")
+            self._decoder_tail = data[error.start :]
+        self.text.append(text)
+        self._pending += text
+        starts = [match.start() for match in self._record_start.finditer(self._pending)]
+        # The last record is whole only once the next one has begun.
+        for begin, end in zip(starts, starts[1:]):
+            self._add(self._pending[begin:end])
+        if starts:
+            self._pending = self._pending[starts[-1] :]
+
+    def _add(self, record):
+        record = record.rstrip("\n").replace("\n" + " " * 18, "\n")
+        self.records.append(record)
+        match = self._speech.search(record)
+        if match:
+            self.spoken.append(match.group(1))
+
+    def wait_for(self, what, condition, timeout=SPEECH_TIMEOUT):
+        """Reads until condition() is true; False after timeout seconds."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            left = deadline - time.monotonic()
+            if left <= 0:
+                print(f"orca: no {what} within {timeout} s", file=sys.stderr)
+                return False
+            self._take(min(left, 0.2))
+        return True
+
+    def settle(self, quiet=1.0, timeout=SPEECH_TIMEOUT):
+        """Reads until Orca has logged nothing for `quiet` seconds: it has
+        handled what came before."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            before = len(self.text)
+            self._take(quiet)
+            if len(self.text) == before:
+                return
+
+    def spoken_since(self, mark):
+        return self.spoken[mark:]
+
+    def said(self, mark, utterance):
+        return lambda: utterance in self.spoken[mark:]
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+def private_environment(work):
+    # Orca reads and writes its settings under the home and XDG folders;
+    # these are the test's own, empty at the start.
+    environment = dict(os.environ)
+    for name, folder in (
+        ("HOME", "home"),
+        ("XDG_CONFIG_HOME", "config"),
+        ("XDG_DATA_HOME", "data"),
+        ("XDG_CACHE_HOME", "cache"),
+    ):
+        path = os.path.join(work, folder)
+        os.makedirs(path, exist_ok=True)
+        environment[name] = path
+    return environment
+
+
+def start_orca(work, log):
+    environment = private_environment(work)
+    # Orca's own words in English, whatever the machine's language; the
+    # program's texts stay as the program gives them.
+    environment.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", SPEECHD_CMD="/bin/false")
+    return subprocess.Popen(
+        ["orca", "--debug-file", log.path],
+        env=environment,
+        stdin=subprocess.DEVNULL,
+        stdout=open(os.path.join(work, "orca.out"), "w"),
+        stderr=subprocess.STDOUT,
+    )
+
+
+def start_program(program, today_file, preload, work):
+    environment = private_environment(work)
+    environment.update(
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        LANG="tr_TR.UTF-8",
+        LC_ALL="tr_TR.UTF-8",
+        LD_PRELOAD=preload,
+        FAKETIME_TIMESTAMP_FILE=today_file,
+        FAKETIME_NO_CACHE="1",
+        FAKETIME_DONT_FAKE_MONOTONIC="1",
+    )
+    return subprocess.Popen(
+        [program], env=environment, stdout=open(os.path.join(work, "program.log"), "w"), stderr=subprocess.STDOUT
+    )
+
+
+def focus_window():
+    found = subprocess.run(
+        ["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{re.escape(CAPTION)}$"],
+        capture_output=True,
+        text=True,
+    )
+    window = found.stdout.split()[0] if found.stdout.split() else None
+    if check(window is not None, f"no window named {CAPTION!r}"):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    return window
+
+
+def orca_wording():
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", version)
+    major = int(found.group(1)) if found else 0
+    known = [release for release in WORDING if release <= major]
+    if not check(known, f"no wording known for Orca {version.strip()!r}"):
+        sys.exit(1)
+    return WORDING[max(known)]
+
+
+def expected_announcement(announced_by):
+    announcement = "\n".join(RESULT_LINES)
+    # A notification is presented as an object, its role first, and Orca
+    # ends what it says of an object with a full stop where the text has
+    # none; an announcement is spoken as it comes.
+    return f"notification {announcement}." if announced_by == "notification" else announcement
+
+
+def press_hesapla_twice(log, announcement):
+    for press in ("first", "second"):
+        log.settle()
+        mark = len(log.spoken)
+        key("space")
+        if not check(
+            log.wait_for(f"results after the {press} press", log.said(mark, announcement)),
+            f"after the {press} press Orca said {log.spoken_since(mark)}, not {announcement!r}",
+        ):
+            continue
+        log.settle()
+        spoken = log.spoken_since(mark)
+        check(
+            spoken.count(announcement) == 1,
+            f"the results were spoken {spoken.count(announcement)} times after the {press} press: {spoken}",
+        )
+        # Heard once, together: no line again on its own.
+        for line in RESULT_LINES:
+            check(
+                not any(line in utterance for utterance in spoken if utterance != announcement),
+                f"{line!r} spoken again apart from the results after the {press} press: {spoken}",
+            )
+
+
+def press_for_a_box(log, wording, announcement, birth_date, box_text, what):
+    """Types birth_date over the date field, presses "Hesapla" and closes
+    the box that must come, which Orca must read out with box_text."""
+    key("shift+Tab")
+    key("ctrl+a")
+    type_text(birth_date)
+    key("Tab")
+    log.settle()
+    mark = len(log.spoken)
+    key("space")
+    check(
+        log.wait_for(what, lambda: any(box_text in said for said in log.spoken[mark:])),
+        f"{what}: Orca said {log.spoken_since(mark)}, not {box_text!r}",
+    )
+    log.settle()
+    check(announcement not in log.spoken_since(mark), f"results spoken with {what}: {log.spoken_since(mark)}")
+    mark = len(log.spoken)
+    key("Return")
+    check(
+        log.wait_for("Hesapla again", log.said(mark, wording["button"])),
+        f"{what} closed: Orca said {log.spoken_since(mark)}",
+    )
+
+
+def press_for_the_boxes(log, wording, announcement, today_file):
+    press_for_a_box(
+        log, wording, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today"
+    )
+    with open(today_file, "w") as today:
+        today.write(ERROR_BOX_TODAY + "\n")
+    press_for_a_box(
+        log, wording, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar"
+    )
+    with open(today_file, "w") as today:
+        today.write(NORMAL_TODAY + "\n")
+
+
+def names_day(said, day):
+    # Orca may put the cell's state before its name ("not selected").
+    return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
+
+
+def walk_calendar(log, wording):
+    key("shift+Tab")
+    key("ctrl+a")
+    type_text(FIRST_DATE)
+    log.settle()
+    for pressed, day in CALENDAR_WALK:
+        mark = len(log.spoken)
+        key(pressed)
+        said_day = lambda: any(names_day(said, day) for said in log.spoken[mark:])
+        if CALENDAR_DAYS_NAMED_WITH_DATE:
+            check(
+                log.wait_for(f"{day} after {pressed}", said_day),
+                f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {day!r}",
+            )
+        else:
+            log.settle()
+            print(f"orca: not checked yet: {pressed} in the calendar gave {log.spoken_since(mark)}")
+    mark = len(log.spoken)
+    key("Escape")
+    check(
+        log.wait_for("the date field again", log.said(mark, wording["field"])),
+        f"Escape in the calendar: Orca said {log.spoken_since(mark)}",
+    )
+
+
+def main():
+    program, today_file, preload, work, announced_by = sys.argv[1:6]
+    announcement = expected_announcement(announced_by)
+    wording = orca_wording()
+    log = OrcaLog()
+    orca = start_orca(work, log)
+    log.close_writer_side()
+    process = None
+    try:
+        if not check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
+            return
+        process = start_program(program, today_file, preload, work)
+        mark = len(log.spoken)
+        if not focus_window():
+            return
+        # The window starts with the focus on "Hesapla".
+        check(
+            log.wait_for("the focused button", log.said(mark, wording["button"])),
+            f"the window came up: Orca said {log.spoken_since(mark)}",
+        )
+        log.settle()
+        press_hesapla_twice(log, announcement)
+        press_for_the_boxes(log, wording, announcement, today_file)
+        walk_calendar(log, wording)
+    finally:
+        if process:
+            process.terminate()
+            status = process.wait(timeout=20)
+            check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+        orca.terminate()
+        try:
+            orca.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+        log.settle(quiet=0.2, timeout=2)
+        with open(os.path.join(work, "orca-debug.log"), "w") as kept:
+            kept.write("".join(log.text))
+    print("orca: what Orca said, in order:")
+    for said in log.spoken:
+        print("    " + said.replace("\n", "\n    "))
+    if failures:
+        sys.exit(1)
+    print(
+        "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
+        " after today, the error box for an age beyond the calendar; the date field spoken again after the"
+        " calendar"
+        + ("; each calendar day named with its date" if CALENDAR_DAYS_NAMED_WITH_DATE else "")
+    )
+
+
+if __name__ == "__main__":
+    main()
