@@ -2,21 +2,17 @@
 
 #include "components/base/LocalClock.h"
 #include "components/datefield/CalendarPopup.h"
+#include "components/datefield/DateFieldStyle.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
-#include <QDateTime>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -27,96 +23,97 @@ constexpr int FrameHeight = 8;
 // Up and Down step one, Page Up and Page Down ten.
 constexpr int PageSteps = 10;
 
-// Text longer than this is no date: the field takes no more, typed or
-// pasted.
-constexpr int LongestPaste = 64;
-
-// The local date and time now; 30 December 1899 at 00:00 when the clock
-// stands outside the years 1 to 9999, which no record can hold.
-TDateTimeRecord CurrentLocalRecord()
+// Today on the clock the Calculate command reads, at the time of day now;
+// 30 December 1899 at 00:00 where that clock gives no date a record holds.
+TDateTimeRecord LocalNow()
 {
-    const QDateTime Now = QDateTime::currentDateTime();
-    const QDate Today = Now.date();
-    if (!Today.isValid() || Today.year() < MinEncodableYear || Today.year() > MaxEncodableYear)
-        return ValueToRecord(0);
-    const QTime Clock = Now.time();
-    const TDateTimeRecord Midnight {};
-    TDateTimeRecord Record = RecordWithDate(Midnight, static_cast<uint16_t>(Today.year()),
-        static_cast<uint16_t>(Today.month()), static_cast<uint16_t>(Today.day()));
-    Record.Hour = static_cast<uint16_t>(Clock.hour());
-    Record.Minute = static_cast<uint16_t>(Clock.minute());
-    Record.Second = static_cast<uint16_t>(Clock.second());
-    Record.Millisecond = static_cast<uint16_t>(Clock.msec());
-    return Record;
-}
-
-// Today's year on the clock the Calculate command reads, which two-digit
-// years are widened towards.
-int CurrentYear()
-{
+    const QTime Clock = QTime::currentTime();
     try {
-        return TLocalClock::Today().Year;
-    } catch (...) {
-        return QDate::currentDate().year();
+        const TCalendarDate Today = TLocalClock::Today();
+        TDateTimeRecord Record = RecordWithDate(TDateTimeRecord {}, Today.Year, Today.Month, Today.Day);
+        Record.Hour = static_cast<uint16_t>(Clock.hour());
+        Record.Minute = static_cast<uint16_t>(Clock.minute());
+        Record.Second = static_cast<uint16_t>(Clock.second());
+        Record.Millisecond = static_cast<uint16_t>(Clock.msec());
+        return Record;
+    } catch (const std::exception &) {
+        return ValueToRecord(0);
     }
 }
 
-TCalendarDate DateOf(const TDateTimeRecord &Record)
+std::function<int()> YearOf(const TDateTimePicker::TClock &Clock)
 {
-    return {Record.Year, Record.Month, Record.Day};
+    return [Clock] { return static_cast<int>(Clock().Year); };
 }
 
-QDate QDateOf(const TCalendarDate &Date)
+TDateEntry::TMove MoveFor(int Key)
 {
-    return QDate(Date.Year, Date.Month, Date.Day);
-}
-
-bool IsStep(int Key)
-{
-    return Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_PageUp || Key == Qt::Key_PageDown;
+    switch (Key) {
+    case Qt::Key_Left:
+        return TDateEntry::Left;
+    case Qt::Key_Right:
+        return TDateEntry::Right;
+    case Qt::Key_Home:
+        return TDateEntry::Home;
+    default:
+        return TDateEntry::End;
+    }
 }
 
 } // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget *parent)
+    : TDateTimePicker(&LocalNow, parent)
+{
+}
+
+TDateTimePicker::TDateTimePicker(TClock Clock, QWidget *parent)
     : QAbstractSpinBox(parent)
-    , m_entry(TDateFormat::FromLocale(locale()), &CurrentYear)
+    , m_clock(std::move(Clock))
+    , m_value(RecordToValue(m_clock()))
+    , m_entry(TDateFormat::FromLocale(locale()), YearOf(m_clock))
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
-    lineEdit()->setMaxLength(LongestPaste);
     lineEdit()->installEventFilter(this);
-    StoreValue(RecordToValue(CurrentLocalRecord()));
-    ShowValueInField();
+    // Text dropped on the field would bypass the entry; a paste is the way.
+    lineEdit()->setAcceptDrops(false);
+    m_entry.Show(m_value.Date());
+    ShowEntry();
     FitHeightToFont();
 }
 
-TDateTime TDateTimePicker::Date()
+TDateTime TDateTimePicker::Date() const
 {
-    TakeTyping();
-    if (!m_entry.Date())
+    const std::optional<TCalendarDate> Shown = m_entry.DateOnceTaken();
+    if (!Shown)
         throw EConvertError();
-    return m_value;
+    return *Shown == m_value.Date() ? m_value.Value() : m_value.WithDate(*Shown);
 }
 
-TDateTime TDateTimePicker::Time()
+TDateTime TDateTimePicker::Time() const
 {
+    return Date();
+}
+
+TDateTime TDateTimePicker::Commit()
+{
+    TakeTyping();
     return Date();
 }
 
 void TDateTimePicker::SetDate(TDateTime Value)
 {
-    TakeDayKeepingTimeOfDay(Value);
-    ShowValueInField();
+    m_value.SetDate(Value);
+    m_entry.Show(m_value.Date());
+    ShowEntry();
 }
 
 void TDateTimePicker::SetTime(TDateTime Value)
 {
-    const double Fraction = TimeOfDayFraction(Value);
-    if (Fraction == TimeOfDayFraction(m_value))
-        return;
-    StoreValue(WithTimeOfDay(std::trunc(m_value), Fraction));
-    ShowValueInField();
+    m_value.SetTime(Value);
+    m_entry.Show(m_value.Date());
+    ShowEntry();
 }
 
 QColor TDateTimePicker::Color() const
@@ -143,9 +140,12 @@ void TDateTimePicker::SetFontColor(const QColor &Value)
     setPalette(Palette);
 }
 
-bool TDateTimePicker::DroppedDown() const
+bool TDateTimePicker::PasteText(const QString &Text)
 {
-    return m_droppedDown;
+    if (isReadOnly() || !m_entry.Paste(Text))
+        return false;
+    ShowAndReport();
+    return true;
 }
 
 QCalendarWidget *TDateTimePicker::CalendarWidget()
@@ -161,6 +161,8 @@ QCalendarWidget *TDateTimePicker::CalendarWidget()
 
 void TDateTimePicker::stepBy(int Steps)
 {
+    if (isReadOnly())
+        return;
     m_entry.Step(Steps);
     ShowAndReport();
 }
@@ -171,8 +173,7 @@ QSize TDateTimePicker::sizeHint() const
     const QString Widest = Format().Literal(0) + QStringLiteral("00") + Format().Literal(1) + QStringLiteral("00")
         + Format().Literal(2) + QStringLiteral("0000") + Format().Literal(3);
     const QSize Text(fontMetrics().horizontalAdvance(Widest + u' '), fontMetrics().height());
-    QStyleOptionComboBox Option;
-    InitComboOption(Option);
+    const QStyleOptionComboBox Option = DateFieldOption(*this);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &Option, Text, this);
 }
 
@@ -183,29 +184,25 @@ QSize TDateTimePicker::minimumSizeHint() const
 
 bool TDateTimePicker::event(QEvent *Event)
 {
-    switch (Event->type()) {
-    case QEvent::InputMethod: {
+    if (Event->type() == QEvent::InputMethod) {
         // Text composed by an input method arrives here instead of as keys.
-        auto *Composed = static_cast<QInputMethodEvent *>(Event);
-        if (!Composed->commitString().isEmpty())
-            TypeText(Composed->commitString());
+        const QString Composed = static_cast<QInputMethodEvent *>(Event)->commitString();
+        if (!Composed.isEmpty() && !isReadOnly()) {
+            m_entry.Type(Composed);
+            ShowAndReport();
+        }
         Event->accept();
         return true;
     }
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ApplicationLayoutDirectionChange: {
-        const bool Handled = QAbstractSpinBox::event(Event);
+    const bool Handled = QAbstractSpinBox::event(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange || Event->type() == QEvent::ApplicationLayoutDirectionChange)
         PlaceField();
-        return Handled;
-    }
-    default:
-        return QAbstractSpinBox::event(Event);
-    }
+    return Handled;
 }
 
 bool TDateTimePicker::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == lineEdit() && HandleFieldMouse(Event))
+    if (Watched == lineEdit() && dynamic_cast<QMouseEvent *>(Event) && FieldMouse(static_cast<QMouseEvent *>(Event)))
         return true;
     return QAbstractSpinBox::eventFilter(Watched, Event);
 }
@@ -213,98 +210,58 @@ bool TDateTimePicker::eventFilter(QObject *Watched, QEvent *Event)
 void TDateTimePicker::keyPressEvent(QKeyEvent *Event)
 {
     const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const bool Command = Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int Key = Event->key();
     Event->accept();
 
     if ((Key == Qt::Key_F4 && Modifiers == Qt::NoModifier)
         || ((Key == Qt::Key_Down || Key == Qt::Key_Up) && Modifiers == Qt::AltModifier)) {
         OpenCalendar();
-        return;
-    }
-    if (Event->matches(QKeySequence::Paste)) {
+    } else if (Event->matches(QKeySequence::Paste)) {
         Paste(QClipboard::Clipboard);
-        return;
-    }
-    if (Event->matches(QKeySequence::Copy) || Event->matches(QKeySequence::Cut)) {
+    } else if (Event->matches(QKeySequence::Copy) || Event->matches(QKeySequence::Cut)) {
         // Nothing is cut: the field always shows a date.
         Copy();
-        return;
-    }
-    if (Event->matches(QKeySequence::SelectAll)) {
-        TakeTyping();
-        lineEdit()->selectAll();
-        return;
-    }
-    if (IsStep(Key) && !(Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    } else if (Event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
+    } else if ((Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_PageUp || Key == Qt::Key_PageDown)
+        && !Command) {
         const int Steps = Key == Qt::Key_PageUp || Key == Qt::Key_PageDown ? PageSteps : 1;
         stepBy(Key == Qt::Key_Up || Key == Qt::Key_PageUp ? Steps : -Steps);
-        return;
-    }
-
-    switch (Key) {
-    case Qt::Key_Escape:
-        // Nothing to cancel in the field, and the window must not see it.
-        return;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
+    } else if (Key == Qt::Key_Enter || Key == Qt::Key_Return) {
         // Takes what was typed; Enter presses no button from here.
         TakeTyping();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        if (EditsFreeText()) {
-            EditFreeText(Event);
-        } else if (Key == Qt::Key_Left || Key == Qt::Key_Right) {
-            SelectSection(m_entry.CurrentSection() + (Key == Qt::Key_Right ? 1 : -1));
-        } else {
-            SelectSection(Key == Qt::Key_Home ? 0 : TDateFormat::SectionCount - 1);
-        }
-        return;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        if (EditsFreeText()) {
-            EditFreeText(Event);
-        } else {
-            if (Key == Qt::Key_Backspace)
-                m_entry.EraseBackward();
-            else
-                m_entry.EraseForward();
-            ShowEntry();
-        }
-        return;
-    default:
-        break;
-    }
-
-    const QString Text = Event->text();
-    if ((Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) || Text.isEmpty()
-        || !Text.at(0).isPrint()) {
+    } else if (Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Home || Key == Qt::Key_End) {
+        m_entry.Move(MoveFor(Key), Modifiers & Qt::ShiftModifier);
+        ShowAndReport();
+    } else if (Key == Qt::Key_Backspace || Key == Qt::Key_Delete) {
+        if (isReadOnly())
+            return;
+        if (Key == Qt::Key_Backspace)
+            m_entry.EraseBackward();
+        else
+            m_entry.EraseForward();
+        ShowAndReport();
+    } else if (Key == Qt::Key_Escape) {
+        // Nothing to cancel in the field, and the window must not see it.
+    } else if (Command || Event->text().isEmpty() || !Event->text().at(0).isPrint()) {
         // Not for the field: the window may have a use for it.
         Event->ignore();
-        return;
+    } else if (!isReadOnly()) {
+        m_entry.Type(Event->text());
+        ShowAndReport();
     }
-    TypeText(Text);
 }
 
 void TDateTimePicker::focusInEvent(QFocusEvent *Event)
 {
     QAbstractSpinBox::focusInEvent(Event);
-    switch (Event->reason()) {
-    case Qt::TabFocusReason:
-        SelectSection(0);
-        break;
-    case Qt::BacktabFocusReason:
-        SelectSection(TDateFormat::SectionCount - 1);
-        break;
-    case Qt::MouseFocusReason:
-        // The click selects the section it lands on once it is released.
-        break;
-    default:
-        ShowEntry();
-        break;
-    }
+    // A click selects what it lands on itself.
+    if (Event->reason() == Qt::TabFocusReason)
+        m_entry.SelectSection(0);
+    else if (Event->reason() == Qt::BacktabFocusReason)
+        m_entry.SelectSection(TDateFormat::SectionCount - 1);
+    ShowAndReport();
 }
 
 void TDateTimePicker::focusOutEvent(QFocusEvent *Event)
@@ -318,10 +275,8 @@ void TDateTimePicker::focusOutEvent(QFocusEvent *Event)
 
 void TDateTimePicker::mousePressEvent(QMouseEvent *Event)
 {
-    QStyleOptionComboBox Option;
-    InitComboOption(Option);
-    const QRect Arrow = style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this);
-    if (Event->button() == Qt::LeftButton && Arrow.contains(Event->position().toPoint())) {
+    if (Event->button() == Qt::LeftButton
+        && DateFieldRect(*this, QStyle::SC_ComboBoxArrow).contains(Event->position().toPoint())) {
         OpenCalendar();
         Event->accept();
         return;
@@ -334,24 +289,17 @@ void TDateTimePicker::contextMenuEvent(QContextMenuEvent *Event)
     QMenu Menu(this);
     Menu.addAction(QStringLiteral("Kopyala"), this, &TDateTimePicker::Copy);
     QAction *PasteAction = Menu.addAction(QStringLiteral("Yapıştır"), this, [this] { Paste(QClipboard::Clipboard); });
-    PasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    PasteAction->setEnabled(!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
     Menu.addSeparator();
-    Menu.addAction(QStringLiteral("Tümünü seç"), this, [this] {
-        TakeTyping();
-        lineEdit()->selectAll();
-    });
+    Menu.addAction(QStringLiteral("Tümünü seç"), this, &TDateTimePicker::SelectAll);
     Menu.exec(Event->globalPos());
     Event->accept();
 }
 
 void TDateTimePicker::paintEvent(QPaintEvent *)
 {
-    // A field with a drop-down arrow, drawn as the style draws an editable
-    // combo box.
-    QStyleOptionComboBox Option;
-    InitComboOption(Option);
     QStylePainter Painter(this);
-    Painter.drawComplexControl(QStyle::CC_ComboBox, Option);
+    Painter.drawComplexControl(QStyle::CC_ComboBox, DateFieldOption(*this, DroppedDown()));
 }
 
 void TDateTimePicker::resizeEvent(QResizeEvent *Event)
@@ -360,278 +308,166 @@ void TDateTimePicker::resizeEvent(QResizeEvent *Event)
     PlaceField();
 }
 
-void TDateTimePicker::showEvent(QShowEvent *Event)
-{
-    QAbstractSpinBox::showEvent(Event);
-    PlaceField();
-}
-
 void TDateTimePicker::changeEvent(QEvent *Event)
 {
     QAbstractSpinBox::changeEvent(Event);
-    switch (Event->type()) {
-    case QEvent::FontChange:
+    if (Event->type() == QEvent::FontChange) {
         FitHeightToFont();
-        break;
-    case QEvent::StyleChange:
+    } else if (Event->type() == QEvent::StyleChange) {
         PlaceField();
-        break;
-    case QEvent::LocaleChange:
-        m_entry = TDateEntry(TDateFormat::FromLocale(locale()), &CurrentYear);
-        ShowValueInField();
+    } else if (Event->type() == QEvent::LocaleChange) {
+        m_entry = TDateEntry(TDateFormat::FromLocale(locale()), YearOf(m_clock));
+        m_entry.Show(m_value.Date());
+        ShowEntry();
         updateGeometry();
-        break;
-    default:
-        break;
     }
 }
 
 QAbstractSpinBox::StepEnabled TDateTimePicker::stepEnabled() const
 {
-    // Each section wraps around its range, so both ways are always open.
-    return StepUpEnabled | StepDownEnabled;
-}
-
-void TDateTimePicker::StoreValue(TDateTime Value)
-{
-    m_controlRecord = ValueToRecord(Value);
-    m_value = Value;
-}
-
-void TDateTimePicker::TakeDayKeepingTimeOfDay(TDateTime Value)
-{
-    StoreValue(WithTimeOfDay(std::trunc(Value), TimeOfDayFraction(m_value)));
-}
-
-void TDateTimePicker::ShowValueInField()
-{
-    m_entry.Show(DateOf(m_controlRecord));
-    ShowEntry();
-}
-
-void TDateTimePicker::TypeText(const QString &Text)
-{
-    for (const QChar Character : Text) {
-        const bool Digit = Character.isDigit();
-        if (!Digit && !Format().IsSeparator(Character))
-            continue;
-        if (EditsFreeText()) {
-            // Over a selection of more than one section the field is a plain
-            // text field, read as a whole date when it is taken.
-            lineEdit()->insert(Digit ? QString(QChar(u'0' + Character.digitValue())) : QString(Character));
-            m_entry.SetFreeText(lineEdit()->text());
-            continue;
-        }
-        if (Digit)
-            m_entry.TypeDigit(Character.digitValue());
-        else
-            m_entry.TypeSeparator();
-        ShowEntry();
-    }
-    ReportShownDate();
-}
-
-bool TDateTimePicker::EditsFreeText() const
-{
-    if (m_entry.HoldsFreeText())
-        return true;
-    // A selection other than the current section: the user has marked more
-    // than one section, to type or paste a whole date over it.
-    const QLineEdit *Edit = lineEdit();
-    if (!Edit->hasSelectedText())
-        return false;
-    const int Section = m_entry.CurrentSection();
-    return Edit->selectionStart() != m_entry.SectionStart(Section)
-        || Edit->selectedText().size() != m_entry.SectionLength(Section);
-}
-
-void TDateTimePicker::EditFreeText(QKeyEvent *Event)
-{
-    QLineEdit *Edit = lineEdit();
-    const QString Before = Edit->text();
-    Edit->event(Event);
-    if (Edit->text() != Before || m_entry.HoldsFreeText())
-        m_entry.SetFreeText(Edit->text());
-    else if (!Edit->hasSelectedText())
-        // A selection of several sections given up with an arrow key: the
-        // section at the caret is the one in hand.
-        SelectSection(m_entry.SectionAt(Edit->cursorPosition()));
-}
-
-void TDateTimePicker::SelectSection(int Index)
-{
-    m_entry.SelectSection(Index);
-    ShowAndReport();
+    // Each section wraps around its range, so both ways are open unless
+    // nothing may change.
+    return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled;
 }
 
 void TDateTimePicker::TakeTyping()
 {
-    if (!m_entry.Typing() && !m_entry.HoldsFreeText())
-        return;
     m_entry.Take();
     ShowAndReport();
-}
-
-void TDateTimePicker::Paste(QClipboard::Mode Mode)
-{
-    // A pasted date replaces the whole date and is read at once.
-    QString Pasted = QGuiApplication::clipboard()->text(Mode);
-    const qsizetype LineEnd = Pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    Pasted = Pasted.left(LineEnd < 0 ? LongestPaste : std::min<qsizetype>(LineEnd, LongestPaste)).trimmed();
-    if (Pasted.isEmpty())
-        return;
-    m_entry.SetFreeText(Pasted);
-    m_entry.Take();
-    ShowAndReport();
-}
-
-void TDateTimePicker::Copy()
-{
-    const QLineEdit *Edit = lineEdit();
-    QGuiApplication::clipboard()->setText(Edit->hasSelectedText() ? Edit->selectedText() : Edit->text());
 }
 
 void TDateTimePicker::ShowAndReport()
 {
     ShowEntry();
-    ReportShownDate();
+    // The value takes the day of a real date the field shows, keeping its
+    // time of day.
+    const std::optional<TCalendarDate> Shown = m_entry.Date();
+    if (Shown && m_value.TakeShownDate(*Shown))
+        emit Changed();
 }
 
 void TDateTimePicker::ShowEntry()
 {
     QLineEdit *Edit = lineEdit();
-    const QString Text = m_entry.Text();
-    if (Edit->text() != Text)
-        Edit->setText(Text);
-    if (m_entry.HoldsFreeText())
-        return;
-    // The section in hand is marked only while the field has the focus, as
-    // a text field shows its selection.
-    if (!hasFocus()) {
+    if (Edit->text() != m_entry.Text())
+        Edit->setText(m_entry.Text());
+    // The selection shows only while the field has the focus, as in a text
+    // field.
+    if (!hasFocus())
         Edit->deselect();
-        return;
-    }
-    const int Section = m_entry.CurrentSection();
-    const int Start = m_entry.SectionStart(Section);
-    const int Length = m_entry.SectionLength(Section);
-    if (m_entry.Typing() || Length == 0)
-        Edit->setCursorPosition(Start + Length);
+    else if (m_entry.Anchor() == m_entry.Position())
+        Edit->setCursorPosition(m_entry.Position());
     else
-        Edit->setSelection(Start, Length);
+        Edit->setSelection(m_entry.Anchor(), m_entry.Position() - m_entry.Anchor());
 }
 
-void TDateTimePicker::ReportShownDate()
+bool TDateTimePicker::FieldMouse(QMouseEvent *Event)
 {
-    // The field reports a date once it shows a real one that differs from
-    // the value's: the day is taken, the time of day kept.
-    const std::optional<TCalendarDate> Shown = m_entry.Date();
-    if (!Shown || m_droppedDown || *Shown == DateOf(m_controlRecord))
-        return;
-    const TDateTimeRecord Reported = RecordWithDate(m_controlRecord, Shown->Year, Shown->Month, Shown->Day);
-    TakeDayKeepingTimeOfDay(RecordToValue(Reported));
-    emit Changed();
-}
-
-bool TDateTimePicker::HandleFieldMouse(QEvent *Event)
-{
-    QLineEdit *Edit = lineEdit();
+    const int At = lineEdit()->cursorPositionAt(Event->position().toPoint());
+    const bool Left = Event->button() == Qt::LeftButton;
     switch (Event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *Press = static_cast<QMouseEvent *>(Event);
-        if (Press->button() == Qt::MiddleButton) {
+    case QEvent::MouseButtonPress:
+        if (Event->button() == Qt::MiddleButton) {
             // X11's paste of the primary selection.
             Paste(QClipboard::Selection);
             return true;
         }
-        if (Press->button() == Qt::LeftButton && !m_entry.HoldsFreeText())
-            TakeTyping();
-        return false;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto *Press = static_cast<QMouseEvent *>(Event);
-        if (Press->button() != Qt::LeftButton || m_entry.HoldsFreeText())
+        if (!Left)
             return false;
-        SelectSection(m_entry.SectionAt(Edit->cursorPositionAt(Press->position().toPoint())));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *Release = static_cast<QMouseEvent *>(Event);
-        if (Release->button() != Qt::LeftButton || m_entry.HoldsFreeText())
-            return false;
-        // The field handles the release first (it ends a drag and offers
-        // the selection to X11); a plain click then selects its section.
-        Edit->event(Event);
-        if (!Edit->hasSelectedText()) {
-            SelectSection(m_entry.SectionAt(Edit->cursorPosition()));
+        m_pressedAt = At;
+        if (Event->timestamp() - m_doubleClickTime < static_cast<quint64>(QApplication::doubleClickInterval()))
+            m_entry.SelectAll();
+        else
+            m_entry.Select(At, At);
+        break;
+    case QEvent::MouseMove:
+        if (!(Event->buttons() & Qt::LeftButton))
             return true;
-        }
-        const int First = m_entry.SectionAt(Edit->selectionStart());
-        const int Last = m_entry.SectionAt(Edit->selectionEnd());
-        if (First == Last)
-            SelectSection(First);
-        return true;
-    }
+        m_entry.Select(m_pressedAt, At);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (!Left)
+            return false;
+        m_doubleClickTime = Event->timestamp();
+        m_entry.SelectAll();
+        break;
+    case QEvent::MouseButtonRelease:
+        // Offered to X11's primary selection, as a text field does.
+        if (Left && m_entry.Anchor() != m_entry.Position() && QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(m_entry.SelectedText(), QClipboard::Selection);
+        return Left;
     default:
         return false;
     }
+    ShowAndReport();
+    return true;
+}
+
+void TDateTimePicker::Paste(QClipboard::Mode Mode)
+{
+    // A pasted date replaces the whole date and is read at once.
+    if (!PasteText(QGuiApplication::clipboard()->text(Mode)))
+        QApplication::beep();
+}
+
+void TDateTimePicker::Copy()
+{
+    const QString Selected = m_entry.SelectedText();
+    QGuiApplication::clipboard()->setText(Selected.isEmpty() ? m_entry.Text() : Selected);
+}
+
+void TDateTimePicker::SelectAll()
+{
+    m_entry.SelectAll();
+    ShowAndReport();
 }
 
 void TDateTimePicker::OpenCalendar()
 {
-    if (m_droppedDown)
+    if (DroppedDown() || isReadOnly())
         return;
     TakeTyping();
     CalendarWidget();
-    m_droppedDown = true;
-    m_lastChange = m_controlRecord;
+    m_value.DropDown();
     update();
-    m_calendarPopup->Open(QDateOf(DateOf(m_controlRecord)));
+    m_calendarPopup->Open(CalendarStart());
+}
+
+QDate TDateTimePicker::CalendarStart() const
+{
+    // The month and year the field shows, with its day cut back to the
+    // month; the value's date where the field shows no month and year.
+    const TCalendarDate Held = m_value.Date();
+    const std::optional<int> Month = m_entry.Number(TDateFormat::Month);
+    const std::optional<int> Year = m_entry.Number(TDateFormat::Year);
+    if (!Month || !Year || *Month < 1 || *Month > 12 || *Year < MinEncodableYear || *Year > MaxEncodableYear)
+        return QDate(Held.Year, Held.Month, Held.Day);
+    const int Last = DaysInMonth(static_cast<uint32_t>(*Year), static_cast<uint32_t>(*Month));
+    return QDate(*Year, *Month, std::clamp(m_entry.Number(TDateFormat::Day).value_or(Held.Day), 1, Last));
 }
 
 void TDateTimePicker::CalendarDayChosen(QDate ChosenDate)
 {
-    if (!m_droppedDown)
+    if (!DroppedDown())
         return;
-    // The choice comes with the time of day the field holds, to the
-    // millisecond, and is taken as it is, without keeping the value's own
-    // time of day.
-    m_lastChange = RecordWithDate(m_controlRecord, static_cast<uint16_t>(ChosenDate.year()),
-        static_cast<uint16_t>(ChosenDate.month()), static_cast<uint16_t>(ChosenDate.day()));
-    m_value = RecordToValue(m_lastChange);
-    m_controlRecord = m_lastChange;
-    ShowValueInField();
+    m_value.CalendarChose({static_cast<uint16_t>(ChosenDate.year()), static_cast<uint16_t>(ChosenDate.month()),
+        static_cast<uint16_t>(ChosenDate.day())});
+    m_entry.Show(m_value.Date());
+    ShowEntry();
     emit Changed();
 }
 
 void TDateTimePicker::CalendarClosed()
 {
-    if (!m_droppedDown)
+    if (!DroppedDown())
         return;
-    m_droppedDown = false;
-    TakeDayKeepingTimeOfDay(RecordToValue(m_lastChange));
+    m_value.CloseUp();
     update();
-}
-
-void TDateTimePicker::InitComboOption(QStyleOptionComboBox &Option) const
-{
-    QStyleOptionSpinBox SpinOption;
-    initStyleOption(&SpinOption);
-    Option.initFrom(this);
-    Option.editable = true;
-    Option.frame = SpinOption.frame;
-    Option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
-    Option.state = SpinOption.state;
-    if (m_droppedDown) {
-        Option.activeSubControls = QStyle::SC_ComboBoxArrow;
-        Option.state |= QStyle::State_Sunken | QStyle::State_On;
-    }
 }
 
 void TDateTimePicker::PlaceField()
 {
-    QStyleOptionComboBox Option;
-    InitComboOption(Option);
-    lineEdit()->setGeometry(style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, this));
+    lineEdit()->setGeometry(DateFieldRect(*this, QStyle::SC_ComboBoxEditField));
 }
 
 void TDateTimePicker::FitHeightToFont()
