@@ -108,6 +108,8 @@ private slots:
     void pasteIsRefusedWhenNoDate_data();
     void pasteIsRefusedWhenNoDate();
     void referenceYearAskedOnlyWhenWidening();
+    void nearestDateForTheCalendar_data();
+    void nearestDateForTheCalendar();
 };
 
 void TestDateEntry::typedDates_data()
@@ -358,9 +360,8 @@ void TestDateEntry::steppingSection()
     QCOMPARE(Entry.Date().has_value(), true);
     QCOMPARE(QDate(Entry.Date()->Year, Entry.Date()->Month, Entry.Date()->Day), expected);
     // The stepped section stays marked.
-    QCOMPARE(Entry.SelectedText(), QLocale(TR).toString(expected, QStringLiteral("d.MM.yyyy"))
-                                       .split(u'.')
-                                       .at(Entry.Format().IndexOf(section)));
+    QCOMPARE(Entry.SelectedText(),
+        QLocale(TR).toString(expected, QStringLiteral("d.MM.yyyy")).split(u'.').at(Entry.Format().IndexOf(section)));
 }
 
 void TestDateEntry::impossibleDateStaysUntilCorrected()
@@ -432,8 +433,7 @@ void TestDateEntry::pasteIsRefusedWhenNoDate_data()
     QTest::newRow("two numbers") << "3.4";
     QTest::newRow("four numbers") << "3.4.1990.5";
     QTest::newRow("a five-digit year") << "3.4.19900";
-    QTest::newRow("digits after the 64th character")
-        << "3.4." + QString(60, u' ') + "1990";
+    QTest::newRow("digits after the 64th character") << "3.4." + QString(60, u' ') + "1990";
     QTest::newRow("the date on a second line") << "\n3.4.1990";
 }
 
@@ -461,6 +461,30 @@ void TestDateEntry::referenceYearAskedOnlyWhenWidening()
     QCOMPARE(Asked, 0);
     Play(Entry, QStringLiteral("{Tab}{End}90{Tab}"));
     QCOMPARE(Asked, 1);
+}
+
+void TestDateEntry::nearestDateForTheCalendar_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("expected");
+
+    QTest::newRow("a real date") << "{Tab}3.4.1990{Tab}" << QDate(1990, 4, 3);
+    QTest::newRow("31 April: its last day") << "{Tab}31.04.1990{Tab}" << QDate(1990, 4, 30);
+    QTest::newRow("day 0: the first") << "{Tab}00.04.1990{Tab}" << QDate(1990, 4, 1);
+    QTest::newRow("emptied day: the held day") << "{Tab}{Backspace}{Tab}" << QDate(2017, 1, 10);
+    QTest::newRow("month 13: the held date") << "{Tab}1.13.1990{Tab}" << QDate(2005, 6, 10);
+    QTest::newRow("year 0: the held date") << "{Tab}{End}0000{Tab}" << QDate(2005, 6, 10);
+    QTest::newRow("free text: the held date") << "{Tab}{Ctrl+A}3.4{Tab}" << QDate(2005, 6, 10);
+}
+
+void TestDateEntry::nearestDateForTheCalendar()
+{
+    QFETCH(QString, keys);
+    QFETCH(QDate, expected);
+    TDateEntry Entry = EntryFor(TR, Stored);
+    Play(Entry, keys);
+    const TCalendarDate Nearest = Entry.NearestDate({2005, 6, 10});
+    QCOMPARE(QDate(Nearest.Year, Nearest.Month, Nearest.Day), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDateEntry)

@@ -82,7 +82,10 @@ void TestDateFormat::fromLocale()
     QString Shown = Format.Literal(0);
     for (int Index = 0; Index < TDateFormat::SectionCount; ++Index) {
         const TDateFormat::TSectionKind Kind = Format.Section(Index).Kind;
-        Shown += Format.SectionText(Index, Kind == TDateFormat::Day ? 23 : Kind == TDateFormat::Month ? 1 : 2017)
+        Shown += Format.SectionText(Index,
+                     Kind == TDateFormat::Day         ? 23
+                         : Kind == TDateFormat::Month ? 1
+                                                      : 2017)
             + Format.Literal(Index + 1);
     }
     QCOMPARE(Shown, text);

@@ -169,11 +169,10 @@ void TestPickerValue::calendar_data()
     QTest::newRow("the day shown chosen") << StoredValue << QList {QDate(2017, 1, 23)} << StoredDay + ChosenFraction;
     QTest::newRow("closed without a choice") << StoredValue << QList<QDate> {} << StoredValue;
     QTest::newRow("negative value, closed without a choice") << Negative << QList<QDate> {} << Negative;
-    QTest::newRow("negative value, a day chosen")
-        << Negative << QList {QDate(1899, 12, 28)} << -2.0 - ChosenFraction;
+    QTest::newRow("negative value, a day chosen") << Negative << QList {QDate(1899, 12, 28)} << -2.0 - ChosenFraction;
     QTest::newRow("negative value, day 0 chosen") << Negative << QList {QDate(1899, 12, 30)} << ChosenFraction;
-    QTest::newRow("the last of two choices") << StoredValue << QList {QDate(1990, 4, 3), QDate(2017, 1, 17)}
-                                             << January17 + ChosenFraction;
+    QTest::newRow("the last of two choices")
+        << StoredValue << QList {QDate(1990, 4, 3), QDate(2017, 1, 17)} << January17 + ChosenFraction;
 }
 
 void TestPickerValue::calendar()

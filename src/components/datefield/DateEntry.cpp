@@ -321,6 +321,17 @@ std::optional<TCalendarDate> TDateEntry::DateOnceTaken() const
     return Taken.Date();
 }
 
+TCalendarDate TDateEntry::NearestDate(const TCalendarDate &Held) const
+{
+    const std::optional<int> Month = Number(TDateFormat::Month);
+    const std::optional<int> Year = Number(TDateFormat::Year);
+    if (!Month || !Year || *Month < 1 || *Month > MonthsPerYear || *Year < MinEncodableYear || *Year > MaxEncodableYear)
+        return Held;
+    const int Last = DaysInMonth(static_cast<uint32_t>(*Year), static_cast<uint32_t>(*Month));
+    const int Day = std::clamp(Number(TDateFormat::Day).value_or(Held.Day), 1, Last);
+    return {static_cast<uint16_t>(*Year), static_cast<uint16_t>(*Month), static_cast<uint16_t>(Day)};
+}
+
 std::optional<int> &TDateEntry::NumberOf(TDateFormat::TSectionKind Kind)
 {
     return m_numbers[static_cast<size_t>(m_format.IndexOf(Kind))];

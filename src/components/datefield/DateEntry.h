@@ -108,6 +108,11 @@ public:
     std::optional<TCalendarDate> Date() const;
     // The date the field would show once what is typed is taken.
     std::optional<TCalendarDate> DateOnceTaken() const;
+    // The real date nearest to what the field shows, for the calendar to
+    // open on: the month and year shown, with the day shown cut back to the
+    // month (Held's day where the day is empty); Held where the field shows
+    // no month and year.
+    TCalendarDate NearestDate(const TCalendarDate &Held) const;
 
 private:
     using TNumbers = std::array<std::optional<int>, TDateFormat::SectionCount>;

@@ -2,20 +2,18 @@
 // TDateTime value. The user changes only the day; the time of day the value
 // carries survives every edit, which the age calculation relies on.
 //
-// What the field shows, and how keys, pastes and the mouse change it, is
-// TDateEntry's; the value is TPickerValue's. The widget turns input into the
-// entry's commands, shows the entry and hands the date it shows to the
-// value. What the field shows need not be a real date while the user types;
-// Date() then fails.
+// What the field shows and how typing changes it is the field's (TDateField,
+// TDateEntry); the value and its rules are TPickerValue's. The picker hands
+// each real date the field comes to show, and each day chosen in the
+// calendar, to the value. What the field shows need not be a real date
+// while the user types; Date() then fails.
 #pragma once
 
 #include "age/Calendar.h"
 #include "age/DateTimeRecord.h"
-#include "components/datefield/DateEntry.h"
+#include "components/datefield/DateField.h"
 #include "components/datefield/PickerValue.h"
 
-#include <QAbstractSpinBox>
-#include <QClipboard>
 #include <QColor>
 
 #include <functional>
@@ -23,7 +21,7 @@
 class QCalendarWidget;
 class TCalendarPopup;
 
-class TDateTimePicker : public QAbstractSpinBox {
+class TDateTimePicker : public TDateField {
     Q_OBJECT
     Q_PROPERTY(double Date READ Value WRITE SetDate)
     Q_PROPERTY(double Time READ Value WRITE SetTime)
@@ -44,7 +42,7 @@ public:
     // field shows once what is typed is taken. They change nothing; they
     // throw EConvertError where the field would then show no real date.
     TDateTime Date() const;
-    TDateTime Time() const;
+    TDateTime Time() const { return Date(); }
     // Takes what is typed, as leaving the field does, and gives Date().
     TDateTime Commit();
     // The value as last taken from the field; never fails.
@@ -58,19 +56,10 @@ public:
     // the time of day is the same.
     void SetTime(TDateTime Value);
 
-    QColor Color() const;
-    void SetColor(const QColor &Value);
-    QColor FontColor() const;
-    void SetFontColor(const QColor &Value);
-
-    // What the field shows and its sections' order, from the picker's
-    // locale.
-    const TDateEntry &Entry() const { return m_entry; }
-    const TDateFormat &Format() const { return m_entry.Format(); }
-
-    // Replaces the whole date with Text, read as a pasted date is; false,
-    // changing nothing, where the field is read-only or Text is no date.
-    bool PasteText(const QString &Text);
+    QColor Color() const { return palette().color(QPalette::Base); }
+    void SetColor(const QColor &Value) { SetPaletteColor(QPalette::Base, Value); }
+    QColor FontColor() const { return palette().color(QPalette::Text); }
+    void SetFontColor(const QColor &Value) { SetPaletteColor(QPalette::Text, Value); }
 
     // True while the calendar is open.
     bool DroppedDown() const { return m_value.DroppedDown(); }
@@ -79,7 +68,6 @@ public:
     // is not seen before the user opens it.
     QCalendarWidget *CalendarWidget();
 
-    void stepBy(int Steps) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -88,42 +76,22 @@ signals:
     void Changed();
 
 protected:
-    bool event(QEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
-    void focusInEvent(QFocusEvent *Event) override;
-    void focusOutEvent(QFocusEvent *Event) override;
+    void EntryChanged() override;
+    void DropDown() override;
     void mousePressEvent(QMouseEvent *Event) override;
-    void contextMenuEvent(QContextMenuEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void changeEvent(QEvent *Event) override;
-    StepEnabled stepEnabled() const override;
+    bool event(QEvent *Event) override;
 
 private:
-    void TakeTyping();
-    // Shows the entry in the field, then hands a new real date to the value.
-    void ShowAndReport();
-    void ShowEntry();
-    bool FieldMouse(QMouseEvent *Event);
-    void Paste(QClipboard::Mode Mode);
-    void Copy();
-    void SelectAll();
-
-    void OpenCalendar();
-    QDate CalendarStart() const;
+    void SetPaletteColor(QPalette::ColorRole Role, const QColor &Value);
     void CalendarDayChosen(QDate ChosenDate);
     void CalendarClosed();
-
     void PlaceField();
     void FitHeightToFont();
 
     TClock m_clock;
     TPickerValue m_value;
-    TDateEntry m_entry;
-    // Where the mouse went down in the field, and when the last double
-    // click came: a third click on its heels selects the whole date too.
-    int m_pressedAt = 0;
-    quint64 m_doubleClickTime = 0;
     TCalendarPopup *m_calendarPopup = nullptr;
 };
