@@ -1,5 +1,8 @@
 #include "components/datefield/DateField.h"
 
+#include "components/datefield/DateFieldAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -23,6 +26,7 @@ TDateField::TDateField(std::function<int()> ReferenceYear, QWidget *parent)
     lineEdit()->installEventFilter(this);
     // Text dropped on the field would bypass the entry; a paste is the way.
     lineEdit()->setAcceptDrops(false);
+    TDateFieldAccessible::Install();
 }
 
 bool TDateField::PasteText(const QString &Text)
@@ -31,6 +35,12 @@ bool TDateField::PasteText(const QString &Text)
         return false;
     ShowAndReport();
     return true;
+}
+
+void TDateField::SelectText(int Anchor, int Position)
+{
+    m_entry.Select(Anchor, Position);
+    ShowAndReport();
 }
 
 void TDateField::stepBy(int Steps)
@@ -185,8 +195,14 @@ void TDateField::ShowAndReport()
 void TDateField::ShowEntry()
 {
     QLineEdit *Edit = lineEdit();
-    if (Edit->text() != m_entry.Text())
+    const QString Before = Edit->text();
+    if (Before != m_entry.Text()) {
         Edit->setText(m_entry.Text());
+        // Told as the field's own change: assistive technology knows the
+        // field, not the text field inside it.
+        QAccessibleTextUpdateEvent Changed(this, 0, Before, m_entry.Text());
+        QAccessible::updateAccessibility(&Changed);
+    }
     // The selection shows only while the field has the focus, as in a text
     // field.
     if (!hasFocus())

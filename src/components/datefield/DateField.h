@@ -26,6 +26,9 @@ public:
     // Replaces the whole date with Text, read as a pasted date is; false,
     // changing nothing, where the field is read-only or Text is no date.
     bool PasteText(const QString &Text);
+    // Marks the text from Anchor to Position as a click (both equal) or a
+    // drag does.
+    void SelectText(int Anchor, int Position);
 
     void stepBy(int Steps) override;
 
