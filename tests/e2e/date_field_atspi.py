@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 import age_oracle
 import atspi_window
 
@@ -97,6 +99,13 @@ def main():
     if field.childCount != 0:
         fail(f"the field offers {field.childCount} children; its inner text field must stay hidden")
     editable = field.queryEditableText()
+    # Each character where the field draws it: tools click there.
+    fx, fy, fwidth, fheight = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for offset in range(field.queryText().characterCount):
+        x, y, width, height = field.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        if width <= 0 or not (fx <= x and x + width <= fx + fwidth and fy <= y and y + height <= fy + fheight):
+            fail(f"character {offset} lies at {(x, y, width, height)}, outside the field at "
+                 f"{(fx, fy, fwidth, fheight)}")
 
     def check_answer(meant, text, where):
         """Presses Hesapla and checks the lines against the oracle, or the

@@ -1,5 +1,7 @@
 #include "components/datefield/CalendarPopup.h"
 
+#include "components/accessibility/ApplicationAccessible.h"
+#include "components/datefield/CalendarAccessible.h"
 #include "components/datefield/DateFieldStyle.h"
 
 #include <QAbstractSpinBox>
@@ -7,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,9 +19,16 @@
 TCalendarPopup::TCalendarPopup(QAbstractSpinBox *Field)
     : QWidget(Field, Qt::Popup)
     , m_field(Field)
-    , m_calendar(new QCalendarWidget(this))
 {
+    // Before the calendar exists, so that assistive technology meets it
+    // with its days named and finds it among the application's windows.
+    TCalendarAccessible::Install();
+    TApplicationAccessible::Install();
+    setAccessibleName(QStringLiteral("Takvim"));
+    m_calendar = new QCalendarWidget(this);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    if (auto *Days = m_calendar->findChild<QTableView *>())
+        Days->installEventFilter(this);
     KeepApplicationLook();
 
     // The month buttons show only arrows; a screen reader says these.
@@ -69,6 +79,19 @@ void TCalendarPopup::Open(QDate Date)
 
     show();
     m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+bool TCalendarPopup::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // Qt tells of the day under the keyboard first and then of the table
+    // taking the focus, which leaves a screen reader on the table; told
+    // again afterwards, the focus rests on the day.
+    if (Event->type() == QEvent::FocusIn) {
+        auto *Days = static_cast<QTableView *>(Watched);
+        QMetaObject::invokeMethod(
+            this, [Days] { TCalendarAccessible::AnnounceCurrentDay(Days); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TCalendarPopup::mousePressEvent(QMouseEvent *Event)

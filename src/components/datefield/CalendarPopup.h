@@ -28,6 +28,7 @@ signals:
     void Closed();
 
 protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
 
@@ -36,5 +37,5 @@ private:
     void Choose(QDate Date);
 
     QAbstractSpinBox *m_field;
-    QCalendarWidget *m_calendar;
+    QCalendarWidget *m_calendar = nullptr;
 };

@@ -135,15 +135,30 @@ int TDateFieldAccessible::characterCount() const
 
 QRect TDateFieldAccessible::characterRect(int Offset) const
 {
-    // The inner text field shows the same text in the same place.
-    QAccessibleTextInterface *Shown = ShownText();
-    return Shown ? Shown->characterRect(Offset) : QRect();
+    // Where the inner text field draws the character: measured from its
+    // caret, whose place it tells input methods.
+    const QLineEdit *Edit = Field()->findChild<QLineEdit *>();
+    const QString Text = Edit->text();
+    if (Offset < 0 || Offset >= Text.size())
+        return QRect();
+    const QFontMetrics Metrics(Edit->font());
+    const QRect Caret = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int Left = Caret.center().x() - Metrics.horizontalAdvance(Text.left(Edit->cursorPosition()));
+    const QRect Character(Left + Metrics.horizontalAdvance(Text.left(Offset)), Caret.top(),
+        Metrics.horizontalAdvance(Text.mid(Offset, 1)), Caret.height());
+    return QRect(Edit->mapToGlobal(Character.topLeft()), Character.size());
 }
 
 int TDateFieldAccessible::offsetAtPoint(const QPoint &Point) const
 {
-    QAccessibleTextInterface *Shown = ShownText();
-    return Shown ? Shown->offsetAtPoint(Point) : -1;
+    const QLineEdit *Edit = Field()->findChild<QLineEdit *>();
+    const QPoint OnEdit = Edit->mapFromGlobal(Point);
+    if (!Edit->rect().contains(OnEdit))
+        return -1;
+    for (int Offset = 0; Offset < characterCount(); ++Offset)
+        if (characterRect(Offset).contains(Point))
+            return Offset;
+    return -1;
 }
 
 void TDateFieldAccessible::scrollToSubstring(int, int)
@@ -217,10 +232,4 @@ QVariant TDateFieldAccessible::minimumStepSize() const
 TDateField *TDateFieldAccessible::Field() const
 {
     return static_cast<TDateField *>(widget());
-}
-
-QAccessibleTextInterface *TDateFieldAccessible::ShownText() const
-{
-    QAccessibleInterface *Inner = QAccessible::queryAccessibleInterface(Field()->findChild<QLineEdit *>());
-    return Inner ? Inner->textInterface() : nullptr;
 }

@@ -65,5 +65,4 @@ public:
 
 private:
     TDateField *Field() const;
-    QAccessibleTextInterface *ShownText() const;
 };
