@@ -1,6 +1,6 @@
 #include "components/datefield/CalendarPopup.h"
 
-#include "components/accessibility/ApplicationAccessible.h"
+#include "components/datefield/ApplicationAccessible.h"
 #include "components/datefield/CalendarAccessible.h"
 #include "components/datefield/DateFieldStyle.h"
 

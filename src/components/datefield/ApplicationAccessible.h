@@ -1,7 +1,8 @@
 // The application as assistive technology sees it: Qt's own list of its
 // windows, and with it any popup window that is open. Qt leaves popups out,
 // so a screen reader could not find the date field's drop-down calendar,
-// which has the keyboard while it is open.
+// which has the keyboard while it is open. It depends on nothing of ours;
+// it lives here because the calendar is the popup that needs it.
 #pragma once
 
 #include <QAccessibleObject>

@@ -1,4 +1,4 @@
-#include "components/accessibility/ApplicationAccessible.h"
+#include "components/datefield/ApplicationAccessible.h"
 
 #include <QApplication>
 #include <QWidget>
