@@ -27,7 +27,7 @@ void TF1::Button1Click(QObject *)
     TDateTime BirthDate = 0;
     TDateTime ReferenceDate = 0;
     try {
-        BirthDate = DateTimePicker1->Date();
+        BirthDate = DateTimePicker1->Commit();
         ReferenceDate = ReferenceDateFor(TLocalClock::Today());
     } catch (...) {
         // Computing from a date that could not be read would show a wrong

@@ -1,12 +1,17 @@
-// The date picker, driven through real key and mouse events. The field's
-// format comes from the picker's locale: en_US ("M/d/yy", widened to
-// M/d/yyyy) unless a test sets another, so that the displayed text is known.
-// Today is fixed at 16 December 2026.
+// The date picker as a widget, driven through real key and mouse events: how
+// each event reaches the field's entry and its value, the calendar, and the
+// field's look. What typing does to the text is tst_DateEntry's; the value's
+// arithmetic is tst_PickerValue's. The field's format comes from the
+// picker's locale: en_US ("M/d/yy", widened to M/d/yyyy) unless a test sets
+// another, so that the displayed text is known. The picker's clock stands
+// at 16 December 2026.
 
-#include "age/AgeCalculation.h"
-#include "components/base/LocalClock.h"
+#include "FixedToday.h"
+#include "components/datefield/DateFieldStyle.h"
 #include "components/datefield/DateFormat.h"
 #include "components/datefield/DateTimePicker.h"
+
+#include "DateFieldTesting.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,43 +20,25 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 
+using namespace DateFieldTesting;
+
 namespace {
 
-// The value the main window's description stores for the picker.
-constexpr double StoredValue = 42758.6182867477;
-constexpr double StoredDay = 42758.0;
-const double StoredFraction = StoredValue - StoredDay;
-// 14:50:19.975 as the calendar reports it with a chosen day.
-const double ChosenFraction = 53419975.0 / 86400000.0;
-
-QString Describe(double Value)
+// 16 December 2026 at 09:30:00.250.
+TDateTimeRecord FixedNow()
 {
-    return QString::number(Value, 'g', 17) + QStringLiteral(" (0x") + QString::number(std::bit_cast<quint64>(Value), 16)
-        + u')';
+    TDateTimeRecord Now = RecordWithDate(TDateTimeRecord {}, Today.Year, Today.Month, Today.Day);
+    Now.Hour = 9;
+    Now.Minute = 30;
+    Now.Millisecond = 250;
+    return Now;
 }
-
-// QCOMPARE on doubles is fuzzy; the picker's value must match to the bit.
-bool SameBits(double Actual, double Expected, const char *ActualText, const char *File, int Line)
-{
-    const QString Message =
-        QStringLiteral("%1 is %2, expected %3").arg(QLatin1String(ActualText), Describe(Actual), Describe(Expected));
-    return QTest::qVerify(std::bit_cast<quint64>(Actual) == std::bit_cast<quint64>(Expected), ActualText,
-        qPrintable(Message), File, Line);
-}
-
-#define COMPARE_BITS(actual, expected)                                                                                 \
-    do {                                                                                                               \
-        if (!SameBits((actual), (expected), #actual, __FILE__, __LINE__))                                              \
-            return;                                                                                                    \
-    } while (false)
 
 // A picker's value moved to Value through the two setters, whatever it held.
 void Hold(TDateTimePicker &Picker, double Value)
@@ -59,8 +46,6 @@ void Hold(TDateTimePicker &Picker, double Value)
     Picker.SetTime(Value);
     Picker.SetDate(Value);
 }
-
-// A window that notes the keys that reach it past its controls.
 
 // A window that notes the keys that reach it past its controls.
 class KeyWitness : public QWidget {
@@ -80,21 +65,6 @@ enum class CalendarAction { ClickDay, KeyboardToDayAndEnter, Escape, BrowseThenE
 
 enum class OpenBy { ArrowClick, F4, AltDown };
 
-const TCalendarDate Today {2026, 12, 16};
-
-double DayNumber(QDate Date)
-{
-    return CalendarToDate(
-        static_cast<uint16_t>(Date.year()), static_cast<uint16_t>(Date.month()), static_cast<uint16_t>(Date.day()));
-}
-
-// The value the field gives for a day typed or stepped to: the day with the
-// stored time of day.
-double TypedValue(QDate Date)
-{
-    return WithTimeOfDay(DayNumber(Date), StoredFraction);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(CalendarAction)
@@ -105,35 +75,27 @@ class TestDateTimePicker : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
     void loadingGivesStoredValueWhateverTheStart_data();
     void loadingGivesStoredValueWhateverTheStart();
-    void setDateKeepsTimeOfDay_data();
-    void setDateKeepsTimeOfDay();
-    void setTimeKeepsDay_data();
-    void setTimeKeepsDay();
-    void unencodableDayIsRefused_data();
-    void unencodableDayIsRefused();
-
+    void oneClockForFirstValueAndYears();
     void fieldShowsFourDigitYear();
-    void formatFromPattern_data();
-    void formatFromPattern();
-    void formatFromLocale_data();
-    void formatFromLocale();
-    void typingYearKeepsTimeOfDay();
-    void typingDateBefore1900GivesNegativeValue();
+    void localeGivesTheFormat_data();
+    void localeGivesTheFormat();
+
     void typedDates_data();
     void typedDates();
-    void twoDigitYearsAroundCenturies_data();
-    void twoDigitYearsAroundCenturies();
-    void readingTakesWhatIsTyped();
+    void typingYearKeepsTimeOfDay();
+    void typingDateBefore1900GivesNegativeValue();
+    void readingChangesNothing();
     void impossibleDateStaysUntilCorrected();
     void dragOverTextThenTypeWholeDate();
+    void doubleAndTripleClickSelectWholeDate();
     void steppingSection_data();
     void steppingSection();
+    void readOnlyStopsEveryChange();
     void keysThatDoNothingStayInPicker_data();
     void keysThatDoNothingStayInPicker();
     void tabLeavesPickerAtOnce_data();
@@ -142,6 +104,8 @@ private slots:
     void calendar_data();
     void calendar();
     void calendarTakesTypedYear();
+    void calendarOpensOnShownMonth_data();
+    void calendarOpensOnShownMonth();
     void calendarKeepsApplicationLook();
 
     void heightFollowsFont();
@@ -164,17 +128,12 @@ private:
     TDateTimePicker *m_picker = nullptr;
 };
 
-void TestDateTimePicker::initTestCase()
-{
-    TLocalClock::Source = [] { return Today; };
-}
-
 void TestDateTimePicker::init()
 {
     m_window = new KeyWitness;
     m_button = new QPushButton(QStringLiteral("Hesapla"), m_window);
     m_button->setGeometry(320, 16, 153, 34);
-    m_picker = new TDateTimePicker(m_window);
+    m_picker = new TDateTimePicker(&FixedNow, m_window);
 }
 
 void TestDateTimePicker::cleanup()
@@ -225,15 +184,9 @@ void TestDateTimePicker::MoveToSection(TDateFormat::TSectionKind Kind)
 void TestDateTimePicker::OpenCalendar(OpenBy How)
 {
     switch (How) {
-    case OpenBy::ArrowClick: {
-        QStyleOptionComboBox Option;
-        Option.initFrom(m_picker);
-        Option.editable = true;
-        const QRect Arrow =
-            m_picker->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, m_picker);
-        QTest::mouseClick(m_picker, Qt::LeftButton, {}, Arrow.center());
+    case OpenBy::ArrowClick:
+        QTest::mouseClick(m_picker, Qt::LeftButton, {}, DateFieldRect(*m_picker, QStyle::SC_ComboBoxArrow).center());
         break;
-    }
     case OpenBy::F4:
         QTest::keyClick(m_button, Qt::Key_Tab);
         QTest::keyClick(m_picker, Qt::Key_F4);
@@ -296,7 +249,8 @@ void TestDateTimePicker::ClickSection(int Index)
 // Plays Keys to the widget with the focus as a user types them: characters
 // one by one, and in braces a key, {Ctrl+A}, {Paste:text} (text copied,
 // then Ctrl+V), {Click:N} (a click on the N-th section of the field as it
-// shows now) or {Drag} (the mouse dragged over the whole text).
+// shows now), {Drag} (the mouse dragged over the whole text) or
+// {DoubleClick} (on the first section).
 void TestDateTimePicker::Play(const QString &Keys)
 {
     static const QHash<QString, Qt::Key> Named {{QStringLiteral("Tab"), Qt::Key_Tab},
@@ -305,6 +259,7 @@ void TestDateTimePicker::Play(const QString &Keys)
         {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Up"), Qt::Key_Up},
         {QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
         {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Escape"), Qt::Key_Escape}};
+    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
     qsizetype At = 0;
     while (At < Keys.size()) {
         QWidget *Focused = QApplication::focusWidget();
@@ -328,10 +283,11 @@ void TestDateTimePicker::Play(const QString &Keys)
         } else if (Action.startsWith(u"Click:")) {
             ClickSection(Action.mid(6).toInt());
         } else if (Action == u"Drag") {
-            QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
             QTest::mousePress(Edit, Qt::LeftButton, {}, FieldPoint(0));
             QTest::mouseMove(Edit, FieldPoint(static_cast<int>(Edit->text().size())));
             QTest::mouseRelease(Edit, Qt::LeftButton, {}, FieldPoint(static_cast<int>(Edit->text().size())));
+        } else if (Action == u"DoubleClick") {
+            QTest::mouseDClick(Edit, Qt::LeftButton, {}, (FieldPoint(0) + FieldPoint(1)) / 2);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown action ") + Action));
         }
@@ -345,8 +301,6 @@ void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart_data()
 
     QTest::newRow("created now") << true << 0.0;
     QTest::newRow("midnight") << false << 45818.0;
-    QTest::newRow("last millisecond of a day") << false << 45818.0 + 86399999.0 / 86400000.0;
-    QTest::newRow("stored time of day already") << false << 45000.0 + StoredFraction;
     QTest::newRow("negative start") << false << -18260.25;
 }
 
@@ -354,86 +308,40 @@ void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart()
 {
     QFETCH(bool, fresh);
     QFETCH(double, start);
-    TDateTimePicker Picker;
+    TDateTimePicker Picker(&FixedNow);
     if (!fresh)
         Hold(Picker, start);
 
+    // As the form reader sets them, by name.
     QVERIFY(Picker.setProperty("Date", StoredValue));
     QVERIFY(Picker.setProperty("Time", StoredValue));
 
     COMPARE_BITS(Picker.Date(), StoredValue);
     COMPARE_BITS(Picker.Time(), StoredValue);
     COMPARE_BITS(Picker.property("Date").toDouble(), StoredValue);
+    COMPARE_BITS(Picker.property("Time").toDouble(), StoredValue);
     QCOMPARE(Picker.text(), QStringLiteral("1/23/2017"));
 }
 
-void TestDateTimePicker::setDateKeepsTimeOfDay_data()
+void TestDateTimePicker::oneClockForFirstValueAndYears()
 {
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("expected");
+    // A new picker holds its clock's date and time.
+    COMPARE_BITS(m_picker->Date(), RecordToValue(FixedNow()));
+    QCOMPARE(m_picker->text(), QStringLiteral("12/16/2026"));
 
-    QTest::newRow("day taken, time of day kept") << StoredValue << 32896.9 << 32896.0 + StoredFraction;
-    QTest::newRow("negative day: time of day subtracted") << StoredValue << -1.9 << -1.0 - StoredFraction;
-    QTest::newRow("between -1 and 0 is day 0") << StoredValue << -0.3 << StoredFraction;
-    QTest::newRow("from a negative value") << -1.25 << 5.5 << 5.25;
-    QTest::newRow("same day: bit for bit") << StoredValue << 42758.1 << StoredValue;
-}
-
-void TestDateTimePicker::setDateKeepsTimeOfDay()
-{
-    QFETCH(double, start);
-    QFETCH(double, value);
-    QFETCH(double, expected);
+    // Without a clock of its own, the picker reads the local clock that the
+    // Calculate command reads, for both.
+    TFixedToday Fixed({2100, 1, 1});
     TDateTimePicker Picker;
-    Hold(Picker, start);
-    COMPARE_BITS(Picker.Date(), start);
-
-    Picker.SetDate(value);
-    COMPARE_BITS(Picker.Date(), expected);
-}
-
-void TestDateTimePicker::setTimeKeepsDay_data()
-{
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("expected");
-
-    QTest::newRow("time of day taken, day kept") << 42758.25 << 100.5 << 42758.5;
-    QTest::newRow("negative value gives its absolute fraction") << 42758.25 << -3.5 << 42758.5;
-    QTest::newRow("negative day: fraction subtracted") << -1.25 << 0.75 << -1.75;
-    QTest::newRow("equal fraction: nothing changes") << StoredValue << -7.0 - StoredFraction << StoredValue;
-}
-
-void TestDateTimePicker::setTimeKeepsDay()
-{
-    QFETCH(double, start);
-    QFETCH(double, value);
-    QFETCH(double, expected);
-    TDateTimePicker Picker;
-    Hold(Picker, start);
-
-    Picker.SetTime(value);
-    COMPARE_BITS(Picker.Date(), expected);
-}
-
-void TestDateTimePicker::unencodableDayIsRefused_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::newRow("year 10000") << 2958466.5;
-    QTest::newRow("before year 1") << -700000.0;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-}
-
-void TestDateTimePicker::unencodableDayIsRefused()
-{
-    QFETCH(double, value);
-    TDateTimePicker Picker;
-    Hold(Picker, StoredValue);
-
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Picker.SetDate(value));
-    COMPARE_BITS(Picker.Date(), StoredValue);
-    QCOMPARE(Picker.text(), QStringLiteral("1/23/2017"));
+    QCOMPARE(Picker.text(), QStringLiteral("1/1/2100"));
+    Picker.setFocus(Qt::TabFocusReason);
+    Picker.show();
+    Picker.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Picker));
+    QTest::keyClick(&Picker, Qt::Key_End);
+    QTest::keyClicks(&Picker, QStringLiteral("01"));
+    QCOMPARE(Picker.Commit(), CalendarToDate(2001, 1, 1) + TimeOfDayFraction(Picker.Value()));
+    QCOMPARE(Picker.text(), QStringLiteral("1/1/2001"));
 }
 
 void TestDateTimePicker::fieldShowsFourDigitYear()
@@ -448,62 +356,18 @@ void TestDateTimePicker::fieldShowsFourDigitYear()
     QVERIFY(!m_picker->findChild<QLineEdit *>()->hasSelectedText());
 }
 
-void TestDateTimePicker::formatFromPattern_data()
-{
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("US") << "M/d/yy"
-                        << "M/d/yyyy";
-    QTest::newRow("German") << "dd.MM.yy"
-                            << "dd.MM.yyyy";
-    QTest::newRow("year first") << "yy-MM-dd"
-                                << "yyyy-MM-dd";
-    QTest::newRow("four digits already") << "d.MM.yyyy"
-                                         << "d.MM.yyyy";
-    QTest::newRow("trailing separator") << "yyyy. MM. dd."
-                                        << "yyyy. MM. dd.";
-    QTest::newRow("month name becomes a number") << "d MMM yyyy"
-                                                 << "d MM yyyy";
-    QTest::newRow("weekday left out") << "dddd, d.M.yyyy"
-                                      << "d.M.yyyy";
-    QTest::newRow("quoted text kept") << "'yy' d/M/yy"
-                                      << "'yy' d/M/yyyy";
-    QTest::newRow("quote in quoted text") << "d/M/yy 'o''clock'"
-                                          << "d/M/yyyy 'o''clock'";
-    QTest::newRow("no day: ISO order") << "MM/yyyy"
-                                       << "yyyy-MM-dd";
-    QTest::newRow("two years: ISO order") << "d.M.yy yyyy"
-                                          << "yyyy-MM-dd";
-    QTest::newRow("empty: ISO order") << ""
-                                      << "yyyy-MM-dd";
-}
-
-void TestDateTimePicker::formatFromPattern()
-{
-    QFETCH(QString, pattern);
-    QFETCH(QString, expected);
-    QCOMPARE(TDateFormat::FromPattern(pattern).Pattern(), expected);
-}
-
-void TestDateTimePicker::formatFromLocale_data()
+void TestDateTimePicker::localeGivesTheFormat_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("tr_TR") << "tr_TR"
                            << "23.01.2017";
-    QTest::newRow("en_US") << "en_US"
-                           << "1/23/2017";
-    QTest::newRow("de_DE") << "de_DE"
-                           << "23.01.2017";
     QTest::newRow("sv_SE") << "sv_SE"
                            << "2017-01-23";
-    QTest::newRow("ja_JP") << "ja_JP"
-                           << "2017/01/23";
 }
 
-void TestDateTimePicker::formatFromLocale()
+void TestDateTimePicker::localeGivesTheFormat()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
@@ -511,6 +375,88 @@ void TestDateTimePicker::formatFromLocale()
     m_picker->setLocale(QLocale(locale));
     QCOMPARE(m_picker->text(), text);
     COMPARE_BITS(m_picker->Date(), StoredValue);
+}
+
+void TestDateTimePicker::typedDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");
+    // What the field shows afterwards, and the day read from it; no day
+    // where the read must fail.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected");
+
+    const QDate April3(1990, 4, 3);
+    const QDate Fails;
+    const QString TR = QStringLiteral("tr_TR");
+    const QString US = QStringLiteral("en_US");
+
+    // Each way a key, a click or a paste reaches the field.
+    QTest::newRow("tr: separators") << TR << "{Tab}3.4/1990{Tab}"
+                                    << "3.04.1990" << April3;
+    QTest::newRow("tr: digits only") << TR << "{Tab}03041990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: a slip mended with Backspace") << TR << "{Tab}3.4.198{Backspace}90{Tab}"
+                                                      << "3.04.1990" << April3;
+    QTest::newRow("tr: Delete, then the day") << TR << "{Tab}{Delete}3{Tab}"
+                                              << "3.01.2017" << QDate(2017, 1, 3);
+    QTest::newRow("tr: clicked day") << TR << "{Click:0}3.4.1990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: clicked month") << TR << "{Click:1}4{Tab}"
+                                       << "23.04.2017" << QDate(2017, 4, 23);
+    QTest::newRow("tr: over Ctrl+A") << TR << "{Tab}{Ctrl+A}3.4.90{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: over Ctrl+A, mended") << TR << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}"
+                                             << "3.04.1990" << April3;
+    QTest::newRow("tr: Ctrl+A given up with Right") << TR << "{Tab}{Ctrl+A}{Right}1990{Tab}"
+                                                    << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: no more than 64 characters")
+        << TR << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}"
+        << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
+    QTest::newRow("tr: over a drag") << TR << "{Click:0}{Drag}3.4.1990{Tab}"
+                                     << "3.04.1990" << April3;
+    QTest::newRow("tr: over a double click") << TR << "{Click:2}{DoubleClick}3.4.1990{Tab}"
+                                             << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted") << TR << "{Tab}{Paste:03.04.1990}{Tab}"
+                                << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted with a line end") << TR << "{Tab}{Paste: 3/4/90\\nmore}"
+                                                << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted, a long first line cut at 64")
+        << TR << "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5\\nmore}"
+        << "3.04.1990" << April3;
+    QTest::newRow("tr: pasted, no date: refused") << TR << "{Tab}{Paste:yesterday}{Tab}"
+                                                  << "23.01.2017" << QDate(2017, 1, 23);
+    QTest::newRow("tr: 31 April left in the field") << TR << "{Tab}31.04.1990{Tab}"
+                                                    << "31.04.1990" << Fails;
+    QTest::newRow("tr: year 90 taken by Enter") << TR << "{Tab}{End}90{Enter}"
+                                                << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("tr: year 90 taken by a step") << TR << "{Tab}{End}90{Up}"
+                                                 << "23.01.1991" << QDate(1991, 1, 23);
+    QTest::newRow("tr: year 90 taken by a click") << TR << "{Tab}{End}90{Click:0}"
+                                                  << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("us: month first") << US << "{Tab}4/3/1990{Tab}"
+                                     << "4/3/1990" << April3;
+}
+
+void TestDateTimePicker::typedDates()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    m_picker->setLocale(QLocale(locale));
+    ShowWindow();
+
+    Play(keys);
+
+    QCOMPARE(m_picker->text(), text);
+    if (expected.isValid()) {
+        COMPARE_BITS(m_picker->Date(), TypedValue(expected));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+        // Reading moved nothing to another day.
+        QCOMPARE(m_picker->text(), text);
+    }
 }
 
 void TestDateTimePicker::typingYearKeepsTimeOfDay()
@@ -542,227 +488,26 @@ void TestDateTimePicker::typingDateBefore1900GivesNegativeValue()
     COMPARE_BITS(m_picker->Date(), -1.0 - StoredFraction);
 }
 
-void TestDateTimePicker::typedDates_data()
+void TestDateTimePicker::readingChangesNothing()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QDate>("start");
-    QTest::addColumn<QString>("keys");
-    // What the field shows afterwards, and the day read from it; no day
-    // where the read must fail.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("expected");
-
-    const QDate Stored(2017, 1, 23);
-    const QDate April3(1990, 4, 3);
-    const QDate LeapDay(2020, 2, 29);
-    const QDate Fails;
-    const QString TR = QStringLiteral("tr_TR");
-    const QString US = QStringLiteral("en_US");
-    const QString SE = QStringLiteral("sv_SE");
-
-    // Sections ended by a separator; a separator right after a full section
-    // is not a second move.
-    QTest::newRow("tr: dots, one-digit day and month") << TR << Stored << "{Tab}3.4.1990{Tab}"
-                                                       << "3.04.1990" << April3;
-    QTest::newRow("tr: slashes") << TR << Stored << "{Tab}3/4/1990{Tab}"
-                                 << "3.04.1990" << April3;
-    QTest::newRow("tr: dashes") << TR << Stored << "{Tab}3-4-1990{Tab}"
-                                << "3.04.1990" << April3;
-    QTest::newRow("tr: spaces") << TR << Stored << "{Tab}3 4 1990{Tab}"
-                                << "3.04.1990" << April3;
-    QTest::newRow("tr: keypad commas") << TR << Stored << "{Tab}3,4,1990{Tab}"
-                                       << "3.04.1990" << April3;
-    QTest::newRow("tr: two digits and dots") << TR << Stored << "{Tab}03.04.1990{Tab}"
-                                             << "3.04.1990" << April3;
-    QTest::newRow("tr: digits only") << TR << Stored << "{Tab}03041990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: after Backspace") << TR << Stored << "{Tab}{Backspace}3.4.1990{Tab}"
-                                         << "3.04.1990" << April3;
-    QTest::newRow("tr: a slip mended with Backspace") << TR << Stored << "{Tab}3.4.198{Backspace}90{Tab}"
-                                                      << "3.04.1990" << April3;
-    QTest::newRow("tr: clicked day") << TR << Stored << "{Click:0}3.4.1990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: clicked month") << TR << Stored << "{Click:1}4{Tab}"
-                                       << "23.04.2017" << QDate(2017, 4, 23);
-    QTest::newRow("tr: Delete, then the day") << TR << Stored << "{Tab}{Delete}3{Tab}"
-                                              << "3.01.2017" << QDate(2017, 1, 3);
-
-    // A whole date over a selection, or pasted.
-    QTest::newRow("tr: over Ctrl+A, dots") << TR << Stored << "{Tab}{Ctrl+A}03.04.1990{Tab}"
-                                           << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, one digit") << TR << Stored << "{Tab}{Ctrl+A}3.4.1990{Tab}"
-                                                << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, slashes") << TR << Stored << "{Tab}{Ctrl+A}3/4/1990{Tab}"
-                                              << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, ISO") << TR << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}"
-                                          << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, two-digit year") << TR << Stored << "{Tab}{Ctrl+A}3.4.90{Tab}"
-                                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, mended") << TR << Stored << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}"
-                                             << "3.04.1990" << April3;
-    QTest::newRow("tr: Ctrl+A given up with Right") << TR << Stored << "{Tab}{Ctrl+A}{Right}1990{Tab}"
-                                                    << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: no more than 64 characters")
-        << TR << Stored
-        << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}"
-        << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
-    QTest::newRow("tr: over a drag") << TR << Stored << "{Click:0}{Drag}3.4.1990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted") << TR << Stored << "{Tab}{Paste:03.04.1990}{Tab}"
-                                << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted ISO") << TR << Stored << "{Tab}{Paste:1990-04-03}"
-                                    << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted with a line end") << TR << Stored << "{Tab}{Paste: 3/4/90\\nmore}"
-                                                << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted, no date") << TR << Stored << "{Tab}{Paste:yesterday}{Tab}"
-                                         << "yesterday" << Fails;
-
-    // A day the month or year shown at that moment cannot hold.
-    QTest::newRow("tr: leap day from 23.01.2017") << TR << Stored << "{Tab}29022020{Tab}"
-                                                  << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day with dots") << TR << Stored << "{Tab}29.2.2020{Tab}"
-                                            << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day from 31.03.2019") << TR << QDate(2019, 3, 31) << "{Tab}29022020{Tab}"
-                                                  << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: leap day from 28.02.2021") << TR << QDate(2021, 2, 28) << "{Tab}29.02.2020{Tab}"
-                                                  << "29.02.2020" << LeapDay;
-    QTest::newRow("tr: 31 before a 30-day month, then May") << TR << Stored << "{Tab}31.4{Left}{Left}{Right}5{Tab}"
-                                                            << "31.05.2017" << QDate(2017, 5, 31);
-    QTest::newRow("tr: 31 April left in the field") << TR << Stored << "{Tab}31.04.1990{Tab}"
-                                                    << "31.04.1990" << Fails;
-    QTest::newRow("tr: 29 February of a common year") << TR << Stored << "{Tab}29.02.2019{Tab}"
-                                                      << "29.02.2019" << Fails;
-    QTest::newRow("tr: day 00") << TR << Stored << "{Tab}00.04.1990{Tab}"
-                                << "0.04.1990" << Fails;
-    QTest::newRow("tr: month 13") << TR << Stored << "{Tab}1.13.1990{Tab}"
-                                  << "1.13.1990" << Fails;
-    QTest::newRow("tr: emptied day") << TR << Stored << "{Tab}{Backspace}{Tab}"
-                                     << ".01.2017" << Fails;
-    QTest::newRow("tr: impossible date stepped") << TR << Stored << "{Tab}31.04.1990{Home}{Down}{Tab}"
-                                                 << "30.04.1990" << QDate(1990, 4, 30);
-
-    // Years of one to four digits.
-    QTest::newRow("tr: year 90") << TR << Stored << "{Tab}{End}90{Tab}"
-                                 << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: year 26, this year") << TR << Stored << "{Tab}{End}26{Tab}"
-                                            << "23.01.2026" << QDate(2026, 1, 23);
-    QTest::newRow("tr: year 27, last century") << TR << Stored << "{Tab}{End}27{Tab}"
-                                               << "23.01.1927" << QDate(1927, 1, 23);
-    QTest::newRow("tr: year 5") << TR << Stored << "{Tab}{End}5{Tab}"
-                                << "23.01.2005" << QDate(2005, 1, 23);
-    QTest::newRow("tr: year 0") << TR << Stored << "{Tab}{End}0{Tab}"
-                                << "23.01.2000" << QDate(2000, 1, 23);
-    QTest::newRow("tr: year 199") << TR << Stored << "{Tab}{End}199{Tab}"
-                                  << "23.01.0199" << QDate(199, 1, 23);
-    QTest::newRow("tr: year 0090") << TR << Stored << "{Tab}{End}0090{Tab}"
-                                   << "23.01.0090" << QDate(90, 1, 23);
-    QTest::newRow("tr: year 0000") << TR << Stored << "{Tab}{End}0000{Tab}"
-                                   << "23.01.0000" << Fails;
-    QTest::newRow("tr: year 90 taken by Enter") << TR << Stored << "{Tab}{End}90{Enter}"
-                                                << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: year 90 taken by a step") << TR << Stored << "{Tab}{End}90{Up}"
-                                                 << "23.01.1991" << QDate(1991, 1, 23);
-
-    // Month first.
-    QTest::newRow("us: slashes, one digit") << US << Stored << "{Tab}4/3/1990{Tab}"
-                                            << "4/3/1990" << April3;
-    QTest::newRow("us: dots") << US << Stored << "{Tab}4.3.1990{Tab}"
-                              << "4/3/1990" << April3;
-    QTest::newRow("us: leap day") << US << Stored << "{Tab}02292020{Tab}"
-                                  << "2/29/2020" << LeapDay;
-    QTest::newRow("us: over Ctrl+A, two-digit year") << US << Stored << "{Tab}{Ctrl+A}4/3/90{Tab}"
-                                                     << "4/3/1990" << April3;
-    QTest::newRow("us: over Ctrl+A, ISO") << US << Stored << "{Tab}{Ctrl+A}1990-04-03{Tab}"
-                                          << "4/3/1990" << April3;
-    QTest::newRow("us: April 31") << US << Stored << "{Tab}4/31/1990{Tab}"
-                                  << "4/31/1990" << Fails;
-
-    // Year first.
-    QTest::newRow("se: dashes") << SE << Stored << "{Tab}1990-4-3{Tab}"
-                                << "1990-04-03" << April3;
-    QTest::newRow("se: two-digit year first") << SE << Stored << "{Tab}90-4-3{Tab}"
-                                              << "1990-04-03" << April3;
-    QTest::newRow("se: digits only") << SE << Stored << "{Tab}19900403{Tab}"
-                                     << "1990-04-03" << April3;
-    QTest::newRow("se: leap day") << SE << Stored << "{Tab}2020.2.29{Tab}"
-                                  << "2020-02-29" << LeapDay;
-    QTest::newRow("se: over Ctrl+A") << SE << Stored << "{Tab}{Ctrl+A}90 4 3{Tab}"
-                                     << "1990-04-03" << April3;
-}
-
-void TestDateTimePicker::typedDates()
-{
-    QFETCH(QString, locale);
-    QFETCH(QDate, start);
-    QFETCH(QString, keys);
-    QFETCH(QString, text);
-    QFETCH(QDate, expected);
-    m_picker->setLocale(QLocale(locale));
-    ShowWindow();
-    m_picker->SetDate(DayNumber(start));
-
-    Play(keys);
-
-    QCOMPARE(m_picker->text(), text);
-    if (expected.isValid()) {
-        COMPARE_BITS(m_picker->Date(), TypedValue(expected));
-    } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
-        // Reading moved nothing to another day.
-        QCOMPARE(m_picker->text(), text);
-    }
-}
-
-void TestDateTimePicker::twoDigitYearsAroundCenturies_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("year");
-
-    QTest::newRow("2000: 00") << QDate(2000, 1, 1) << "00" << 2000;
-    QTest::newRow("2000: 1") << QDate(2000, 1, 1) << "1" << 1901;
-    QTest::newRow("2000: 99") << QDate(2000, 1, 1) << "99" << 1999;
-    QTest::newRow("2099: 99") << QDate(2099, 12, 31) << "99" << 2099;
-    QTest::newRow("2099: 00") << QDate(2099, 12, 31) << "00" << 2000;
-    QTest::newRow("2100: 00") << QDate(2100, 1, 1) << "00" << 2100;
-    QTest::newRow("2100: 01") << QDate(2100, 1, 1) << "01" << 2001;
-    QTest::newRow("2026: 26") << QDate(2026, 12, 16) << "26" << 2026;
-    QTest::newRow("2026: 27") << QDate(2026, 12, 16) << "27" << 1927;
-    QTest::newRow("year 50: 51 would be before year 1") << QDate(50, 6, 1) << "51" << 51;
-}
-
-void TestDateTimePicker::twoDigitYearsAroundCenturies()
-{
-    QFETCH(QDate, today);
-    QFETCH(QString, typed);
-    QFETCH(int, year);
-    TLocalClock::Source = [today] {
-        return TCalendarDate {static_cast<uint16_t>(today.year()), static_cast<uint16_t>(today.month()),
-            static_cast<uint16_t>(today.day())};
-    };
-    ShowWindow();
-    FocusPickerSection(TDateFormat::Year);
-    QTest::keyClicks(m_picker, typed);
-    QTest::keyClick(m_picker, Qt::Key_Tab);
-    TLocalClock::Source = [] { return Today; };
-
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(year, 1, 23)));
-}
-
-void TestDateTimePicker::readingTakesWhatIsTyped()
-{
-    // Read while the year is still being typed, as a press of Enter on the
-    // button would without the field being left.
+    // Read while the year is still being typed, as a press of "Hesapla"
+    // through its accessible action would without the field being left.
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
     FocusPickerSection(TDateFormat::Year);
     QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
     QTest::keyClicks(m_picker, QStringLiteral("90"));
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.90"));
-    QVERIFY(Changes.isEmpty());
 
     COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 1, 23)));
+    QCOMPARE(m_picker->text(), QStringLiteral("23.01.90"));
+    COMPARE_BITS(m_picker->Value(), StoredValue);
+    QVERIFY(Changes.isEmpty());
+
+    // The commit takes it, as leaving the field does.
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 1, 23)));
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.1990"));
+    COMPARE_BITS(m_picker->Value(), TypedValue(QDate(1990, 1, 23)));
     QCOMPARE(Changes.size(), 1);
 }
 
@@ -801,6 +546,24 @@ void TestDateTimePicker::dragOverTextThenTypeWholeDate()
     COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 4, 3)));
 }
 
+void TestDateTimePicker::doubleAndTripleClickSelectWholeDate()
+{
+    m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
+    ShowWindow();
+    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
+    const QPoint OnMonth = (FieldPoint(3) + FieldPoint(4)) / 2;
+
+    QTest::mouseDClick(Edit, Qt::LeftButton, {}, OnMonth);
+    QCOMPARE(Edit->selectedText(), QStringLiteral("23.01.2017"));
+    // The third click of a triple click follows at once.
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, OnMonth, 0);
+    QCOMPARE(Edit->selectedText(), QStringLiteral("23.01.2017"));
+
+    // A click later on is a click again.
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, OnMonth, QApplication::doubleClickInterval() + 1);
+    QCOMPARE(Edit->selectedText(), QStringLiteral("01"));
+}
+
 void TestDateTimePicker::steppingSection_data()
 {
     QTest::addColumn<TDateFormat::TSectionKind>("section");
@@ -812,10 +575,10 @@ void TestDateTimePicker::steppingSection_data()
     QTest::newRow("day down twice") << TDateFormat::Day << int(Qt::Key_Down) << 2 << QDate(2017, 1, 21);
     QTest::newRow("day page up") << TDateFormat::Day << int(Qt::Key_PageUp) << 1 << QDate(2017, 1, 2);
     QTest::newRow("month up") << TDateFormat::Month << int(Qt::Key_Up) << 1 << QDate(2017, 2, 23);
-    QTest::newRow("month down wraps within the year")
-        << TDateFormat::Month << int(Qt::Key_Down) << 1 << QDate(2017, 12, 23);
+    QTest::newRow("month page down") << TDateFormat::Month << int(Qt::Key_PageDown) << 1 << QDate(2017, 3, 23);
     QTest::newRow("year up") << TDateFormat::Year << int(Qt::Key_Up) << 1 << QDate(2018, 1, 23);
-    QTest::newRow("year down over a leap day") << TDateFormat::Year << int(Qt::Key_Down) << 1 << QDate(2016, 1, 23);
+    // The wheel steps as the keys do: one notch up.
+    QTest::newRow("year by the wheel") << TDateFormat::Year << 0 << 1 << QDate(2018, 1, 23);
 }
 
 void TestDateTimePicker::steppingSection()
@@ -828,12 +591,44 @@ void TestDateTimePicker::steppingSection()
     FocusPickerSection(section);
     QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
 
-    for (int Press = 0; Press < presses; ++Press)
-        QTest::keyClick(m_picker, Qt::Key(key));
+    for (int Press = 0; Press < presses; ++Press) {
+        if (key) {
+            QTest::keyClick(m_picker, Qt::Key(key));
+        } else {
+            QWheelEvent Wheel(QPointF(20, 10), m_picker->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, 120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(m_picker, &Wheel);
+        }
+    }
 
     COMPARE_BITS(m_picker->Date(), TypedValue(expected));
     QCOMPARE(m_picker->text(), QLocale(QStringLiteral("en_US")).toString(expected, QStringLiteral("M/d/yyyy")));
     QCOMPARE(Changes.size(), presses);
+}
+
+void TestDateTimePicker::readOnlyStopsEveryChange()
+{
+    ShowWindow();
+    m_picker->setReadOnly(true);
+    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4/3/1990"));
+
+    Play(QStringLiteral("{Tab}{End}1990{Backspace}{Up}{Down}{Delete}{Ctrl+A}3"));
+    QTest::keyClick(m_picker, Qt::Key_V, Qt::ControlModifier);
+    QWheelEvent Wheel(QPointF(20, 10), m_picker->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_picker, &Wheel);
+    m_picker->stepBy(1);
+    QTest::keyClick(m_picker, Qt::Key_F4);
+    QTest::mouseClick(m_picker, Qt::LeftButton, {}, DateFieldRect(*m_picker, QStyle::SC_ComboBoxArrow).center());
+    QVERIFY(!m_picker->PasteText(QStringLiteral("4/3/1990")));
+
+    QVERIFY(!m_picker->DroppedDown());
+    QCOMPARE(m_picker->text(), QStringLiteral("1/23/2017"));
+    COMPARE_BITS(m_picker->Date(), StoredValue);
+    QVERIFY(Changes.isEmpty());
+    // Moving and selecting still work, and copying.
+    QCOMPARE(m_picker->findChild<QLineEdit *>()->selectedText(), QStringLiteral("1/23/2017"));
 }
 
 void TestDateTimePicker::keysThatDoNothingStayInPicker_data()
@@ -992,6 +787,57 @@ void TestDateTimePicker::calendarTakesTypedYear()
     COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 1, 23)));
 }
 
+void TestDateTimePicker::calendarOpensOnShownMonth_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    // The day the calendar opens on.
+    QTest::addColumn<QDate>("opensOn");
+
+    QTest::newRow("31 April: April, its last day") << "{Tab}31.04.1990"
+                                                   << "31.04.1990" << QDate(1990, 4, 30);
+    QTest::newRow("29 February of a common year") << "{Tab}29.02.2019"
+                                                  << "29.02.2019" << QDate(2019, 2, 28);
+    QTest::newRow("emptied day: the value's day in that month") << "{Tab}{Backspace}{Right}4"
+                                                                << ".04.2017" << QDate(2017, 4, 23);
+    // 1.01.2017 was a real date on the way, and is the value.
+    QTest::newRow("month 13: the value") << "{Tab}1.13.1990"
+                                         << "1.13.1990" << QDate(2017, 1, 1);
+    QTest::newRow("free text that is no date: the value") << "{Tab}{Ctrl+A}3.4"
+                                                          << "3.4" << QDate(2017, 1, 23);
+}
+
+void TestDateTimePicker::calendarOpensOnShownMonth()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QDate, opensOn);
+    m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
+    ShowWindow();
+    Play(keys);
+    const double Before = m_picker->Value();
+
+    // Escape: the field shows what it showed, the value is what it was.
+    QTest::keyClick(m_picker, Qt::Key_F4);
+    QTRY_VERIFY(m_picker->DroppedDown());
+    QCOMPARE(m_picker->CalendarWidget()->selectedDate(), opensOn);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_picker->DroppedDown());
+    QCOMPARE(m_picker->text(), shown);
+    COMPARE_BITS(m_picker->Value(), Before);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+
+    // A day chosen replaces the whole date.
+    QTest::keyClick(m_picker, Qt::Key_F4);
+    QTRY_VERIFY(m_picker->DroppedDown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!m_picker->DroppedDown());
+    const QDate Chosen = opensOn.addDays(-1);
+    QCOMPARE(m_picker->text(), QLocale(QStringLiteral("tr_TR")).toString(Chosen, QStringLiteral("d.MM.yyyy")));
+    COMPARE_BITS(m_picker->Date(), DayNumber(Chosen) + ChosenFraction);
+}
+
 void TestDateTimePicker::calendarKeepsApplicationLook()
 {
     ShowWindow();
@@ -1004,11 +850,32 @@ void TestDateTimePicker::calendarKeepsApplicationLook()
     const QCalendarWidget *Calendar = m_picker->CalendarWidget();
     QCOMPARE(Calendar->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QCOMPARE(Calendar->font(), QApplication::font(Calendar));
+
+    // Every day of the month in the window's text colour, weekends too.
+    const QColor WindowText = QApplication::palette(Calendar).color(QPalette::WindowText);
+    Hold(*m_picker, StoredValue);
+    OpenCalendar(OpenBy::ArrowClick);
+    QTRY_VERIFY(m_picker->DroppedDown());
+    const QAbstractItemModel *Model = CalendarView()->model();
+    int Days = 0;
+    for (int Row = 1; Row < Model->rowCount(); ++Row) {
+        for (int Column = 0; Column < Model->columnCount(); ++Column) {
+            const QModelIndex Cell = Model->index(Row, Column);
+            // Days of the neighbouring months are greyed out.
+            const int Day = Cell.data().toInt();
+            if ((Row == 1 && Day > 7) || (Row >= 5 && Day < 15))
+                continue;
+            QCOMPARE(Cell.data(Qt::ForegroundRole).value<QColor>(), WindowText);
+            ++Days;
+        }
+    }
+    QCOMPARE(Days, 31);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 void TestDateTimePicker::heightFollowsFont()
 {
-    TDateTimePicker Picker;
+    TDateTimePicker Picker(&FixedNow);
     QCOMPARE(Picker.height(), QFontMetrics(Picker.font()).height() + 8);
 
     QFont Font(QStringLiteral("Times New Roman"));

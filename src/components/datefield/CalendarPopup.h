@@ -6,19 +6,20 @@
 #include <QDate>
 #include <QWidget>
 
+class QAbstractSpinBox;
 class QCalendarWidget;
 
 class TCalendarPopup : public QWidget {
     Q_OBJECT
 
 public:
-    // Owner is the field the calendar drops down from; the popup is its
+    // Field is the date field the calendar drops down from; the popup is its
     // child.
-    explicit TCalendarPopup(QWidget *Owner);
+    explicit TCalendarPopup(QAbstractSpinBox *Field);
 
     QCalendarWidget *Calendar() const { return m_calendar; }
 
-    // Shows the calendar on Date, under the owner (above it where the
+    // Shows the calendar on Date, under the field (above it where the
     // screen has no room below), with the keyboard in the calendar.
     void Open(QDate Date);
 
@@ -27,12 +28,14 @@ signals:
     void Closed();
 
 protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
 
 private:
+    void KeepApplicationLook();
     void Choose(QDate Date);
 
-    QWidget *m_owner;
-    QCalendarWidget *m_calendar;
+    QAbstractSpinBox *m_field;
+    QCalendarWidget *m_calendar = nullptr;
 };

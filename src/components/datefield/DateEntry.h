@@ -1,21 +1,32 @@
-// What the date field shows and how the keyboard changes it: three sections
-// in the locale's order, one of them current, typed into digit by digit.
+// The date field's whole state: the text it shows, what is marked in it and
+// the date being typed. The widget turns each key, paste and mouse action
+// into one command here and then shows Text() with its selection; nothing
+// else holds what the field shows.
 //
-// A section being typed shows the digits as typed; it is taken when it is
-// full (two digits of a day or month, four of a year, or one digit that no
-// second digit could follow), when a separator is typed, or when the user
-// moves on. Taking a year of one or two digits widens it to the most recent
-// such year that is not after today (with today in 2026, 90 is 1990, 26 is
-// 2026, 27 is 1927).
+// The field edits three sections in the locale's order, one of them current,
+// typed into digit by digit. A section being typed shows the digits as
+// typed; it is taken when it is full (two digits of a day or month, four of
+// a year, or one digit that no second digit could follow), when a separator
+// is typed, or when the user moves on. Taking a year of one or two digits
+// widens it to the most recent such year that is not after today (with today
+// in 2026, 90 is 1990, 26 is 2026, 27 is 1927).
 //
 // The sections hold numbers as typed, whether or not together they make a
 // real date: 31 typed before an April month stays 31, so that typing 29,
 // 02, 2020 in that order gives 29 February 2020 whatever the field showed
 // before. Date() tells whether the field shows a real date.
 //
-// A whole date can also be given as free text (typed over a selection, or
-// pasted): it is read when it is taken, in the locale's order or as ISO
-// 8601 (1990-04-03), with any of the usual separators.
+// Over a selection of more than one section (Select All, a drag, a double
+// click) the field is a plain text field of digits and separators: typing
+// replaces the selection, and the text is read as a whole date when it is
+// taken, in the locale's order or as ISO 8601 (1990-04-03). A paste is read
+// at once and refused when it is no date.
+//
+//   TDateEntry Entry(TDateFormat::FromPattern("dd.MM.yyyy"), [] { return 2026; });
+//   Entry.Show({2017, 1, 23});     // "23.01.2017", the day marked
+//   Entry.Type("3.4.90");          // "3.04.90", the year being typed
+//   Entry.Take();                  // "3.04.1990"
+//   Entry.Paste("yesterday");      // false: still "3.04.1990"
 #pragma once
 
 #include "age/Calendar.h"
@@ -29,6 +40,12 @@
 
 class TDateEntry {
 public:
+    // Text longer than this is no date: the field takes no more, typed or
+    // pasted.
+    static constexpr int LongestText = 64;
+
+    enum TMove { Left, Right, Home, End };
+
     // ReferenceYear gives the year that one- and two-digit years are widened
     // towards, today's; it is asked only when such a year is taken.
     TDateEntry(const TDateFormat &Format, std::function<int()> ReferenceYear);
@@ -36,57 +53,83 @@ public:
     const TDateFormat &Format() const { return m_format; }
 
     // Shows Date in every section; nothing is being typed, the current
-    // section stays.
+    // section stays and is marked.
     void Show(const TCalendarDate &Date);
 
-    void TypeDigit(int Digit);
-    // Takes the section being typed and moves on to the next one. Right
-    // after a section was filled, when the field has already moved on, a
-    // separator does nothing.
-    void TypeSeparator();
+    // Characters as typed on the keyboard: digits and separators; anything
+    // else is ignored.
+    void Type(const QString &Text);
     // Backspace: the last digit typed, or the whole section when it was not
-    // being typed.
+    // being typed; in free text the selection or the character before the
+    // caret.
     void EraseBackward();
-    // Delete: the whole section when it was not being typed; nothing after
-    // the last digit typed.
+    // Delete: the whole section when it was not being typed, nothing after
+    // the last digit typed; in free text the selection or the character
+    // after the caret.
     void EraseForward();
-    // Up and Down: the current section by Steps, wrapping around its range
-    // (the day within its month); a month or year step cuts back a day that
-    // the new month cannot hold.
+    // Up and Down: takes what is typed, then steps the current section by
+    // Steps, wrapping around its range (the day within its month); a month
+    // or year step cuts back a day that the new month cannot hold.
     void Step(int Steps);
+    // Left and Right move from section to section, Home and End to the first
+    // and last. In free text they move the caret, Extend marking the text on
+    // the way as Shift does.
+    void Move(TMove Where, bool Extend);
     void SelectSection(int Index);
+    // The whole text, to be typed or pasted over.
+    void SelectAll();
+    // A click (Anchor == Position) or a drag: the section under it, or, over
+    // more than one section, the text between the two.
+    void Select(int Anchor, int Position);
 
-    // Replaces what the field shows with Text, read when it is taken.
-    void SetFreeText(const QString &Text);
+    // Replaces the whole date with the first line of Text, read at once.
+    // Text that is no date changes nothing and gives false.
+    bool Paste(const QString &Text);
     // Takes what is being typed: the current section, or the free text.
     void Take();
 
     QString Text() const;
+    // What the field marks: from Anchor() to Position(), the caret at
+    // Position(). Nothing is marked where both are equal.
+    int Anchor() const { return m_anchor; }
+    int Position() const { return m_position; }
+    QString SelectedText() const;
+
     int CurrentSection() const { return m_current; }
     // A section is being typed: the field shows a caret after its digits.
     bool Typing() const { return m_typing; }
     bool HoldsFreeText() const { return m_free; }
-
-    // Start and length of section Index in Text(); only while there is no
-    // free text.
-    int SectionStart(int Index) const;
-    int SectionLength(int Index) const;
-    // The section that position Position of Text() belongs to.
-    int SectionAt(int Position) const;
+    // The number section Kind shows, when it shows one and is not being
+    // typed.
+    std::optional<int> Number(TDateFormat::TSectionKind Kind) const;
 
     // The date the field shows, when nothing is being typed and the three
     // sections make a real date of the years 1 to 9999.
     std::optional<TCalendarDate> Date() const;
+    // The date the field would show once what is typed is taken.
+    std::optional<TCalendarDate> DateOnceTaken() const;
+    // The real date nearest to what the field shows, for the calendar to
+    // open on: the month and year shown, with the day shown cut back to the
+    // month (Held's day where the day is empty); Held where the field shows
+    // no month and year.
+    TCalendarDate NearestDate(const TCalendarDate &Held) const;
 
 private:
     using TNumbers = std::array<std::optional<int>, TDateFormat::SectionCount>;
 
-    std::optional<int> &Number(TDateFormat::TSectionKind Kind);
-    const std::optional<int> &Number(TDateFormat::TSectionKind Kind) const;
+    std::optional<int> &NumberOf(TDateFormat::TSectionKind Kind);
+    const std::optional<int> &NumberOf(TDateFormat::TSectionKind Kind) const;
     QString SectionDisplay(int Index) const;
+    int SectionStart(int Index) const;
+    int SectionLength(int Index) const;
+    int SectionAt(int Position) const;
     bool SectionFull() const;
+    bool WideSelection() const;
+    void MarkSection();
+    void TypeCharacter(QChar Character);
+    void ReplaceSelection(const QString &Text);
     int WidenedYear(int Typed, qsizetype Digits) const;
-    std::optional<TNumbers> ParseFreeText() const;
+    std::optional<TNumbers> Parse(const QString &Text) const;
     int DaysInShownMonth() const;
 
     TDateFormat m_format;
@@ -96,5 +139,7 @@ private:
     QString m_typed;
     bool m_free = false;
     QString m_freeText;
+    int m_anchor = 0;
+    int m_position = 0;
     std::function<int()> m_referenceYear;
 };

@@ -1,0 +1,177 @@
+"""The date field as an assistive tool (voice control, a braille display's
+routing) meets it over AT-SPI: its text set and edited through the
+EditableText interface, its value read, its Increase and Decrease actions
+done, and "Hesapla" pressed through its action. What the field then shows
+must be what the window computes, checked against age_oracle, which works
+the age out apart from the program; text that is no date must leave the
+field as it was.
+
+    dbus-run-session -- python3 date_field_atspi.py PROGRAM ARTIFACT_DIR
+
+The program runs in a Turkish locale on an X server of its own, with the
+accessibility bridge on. Screenshots of a failure are kept in ARTIFACT_DIR.
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import age_oracle
+import atspi_window
+
+PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
+BOX_TITLE = "Yashesapla"
+LINES = ("Bulunduğunuz yaş", "Yaşınız", "Okul kaydı rehberliği")
+FIELD = "Doğum tarihi"
+ORIGIN = datetime.date(1899, 12, 30)
+
+children = []
+
+
+def fail(why):
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "atspi-failure.png")], check=False)
+    print(f"date_field_atspi: FAILED: {why}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            fail(f"waited {seconds} s for {what}")
+        time.sleep(0.05)
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    children.append(server)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        number = display.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = f":{number}"
+
+
+def date_message_open():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{BOX_TITLE}$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+class Window:
+    def __init__(self):
+        self.accessible = atspi_window.find_window(CAPTION)
+
+    def field(self):
+        return atspi_window.control(self.accessible, FIELD).accessible
+
+    def field_text(self):
+        return atspi_window.control(self.accessible, FIELD).text
+
+    def shown(self):
+        return tuple(atspi_window.control(self.accessible, line).text for line in LINES)
+
+    def press_hesapla(self):
+        atspi_window.press(atspi_window.control(self.accessible, "Hesapla"))
+
+
+def main():
+    start_display()
+    environment = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+    children.append(program)
+    window = Window()
+    today = datetime.date.today()
+    field = window.field()
+    if field.childCount != 0:
+        fail(f"the field offers {field.childCount} children; its inner text field must stay hidden")
+    editable = field.queryEditableText()
+    # Each character where the field draws it: tools click there.
+    fx, fy, fwidth, fheight = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for offset in range(field.queryText().characterCount):
+        x, y, width, height = field.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        if width <= 0 or not (fx <= x and x + width <= fx + fwidth and fy <= y and y + height <= fy + fheight):
+            fail(f"character {offset} lies at {(x, y, width, height)}, outside the field at "
+                 f"{(fx, fy, fwidth, fheight)}")
+
+    def check_answer(meant, text, where):
+        """Presses Hesapla and checks the lines against the oracle, or the
+        date message where meant is None, and the field's text after it."""
+        window.press_hesapla()
+        if meant is None:
+            box = wait_for(f"the date message after {where}", date_message_open)
+            subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return"],
+                           check=True)
+            wait_for("the date message to close", lambda: date_message_open() is None)
+            if window.shown() != ("", "", ""):
+                fail(f"{where}: lines {window.shown()} stand beside the date message")
+        else:
+            expected = age_oracle.texts(meant, today)
+            end = time.monotonic() + 5
+            while (seen := window.shown()) != expected and time.monotonic() < end:
+                time.sleep(0.05)
+            if seen != expected:
+                fail(f"{where}: the window shows {seen}, not {expected} for {meant}")
+        if window.field_text() != text:
+            fail(f"{where}: the field shows {window.field_text()!r}, not {text!r}")
+        print(f"date_field_atspi: {where} -> {text}: "
+              f"{'date message' if meant is None else ' / '.join(window.shown()[:2])}")
+
+    # (what is done, the date meant or None for the date message, the
+    # field's text afterwards)
+    steps = [
+        ("text set to 03.04.1990", lambda: editable.setTextContents("03.04.1990"),
+         datetime.date(1990, 4, 3), "3.04.1990"),
+        ("ISO text set", lambda: editable.setTextContents("1985-07-15"), datetime.date(1985, 7, 15), "15.07.1985"),
+        ("text that is no date set", lambda: editable.setTextContents("dün"), datetime.date(1985, 7, 15),
+         "15.07.1985"),
+        ("a digit inserted, which leaves no date", lambda: editable.insertText(0, "9", 1),
+         datetime.date(1985, 7, 15), "15.07.1985"),
+        ("the whole text deleted", lambda: editable.deleteText(0, 10), datetime.date(1985, 7, 15), "15.07.1985"),
+        ("the year deleted, then another inserted: neither is a date",
+         lambda: (editable.deleteText(6, 10), editable.insertText(6, "1990", 4)),
+         datetime.date(1985, 7, 15), "15.07.1985"),
+        ("31 April set", lambda: editable.setTextContents("31.04.1990"), None, "31.04.1990"),
+        ("tomorrow set", lambda: editable.setTextContents((today + datetime.timedelta(days=1)).strftime("%d.%m.%Y")),
+         None, (today + datetime.timedelta(days=1)).strftime("%-d.%m.%Y")),
+        ("29 February 2020 set", lambda: editable.setTextContents("29.2.2020"), datetime.date(2020, 2, 29),
+         "29.02.2020"),
+        # The day is the section in hand; it wraps within its month.
+        ("Increase", lambda: atspi_window.press(field, "Increase"), datetime.date(2020, 2, 1), "1.02.2020"),
+        ("Decrease twice", lambda: (atspi_window.press(field, "Decrease"), atspi_window.press(field, "Decrease")),
+         datetime.date(2020, 2, 28), "28.02.2020"),
+    ]
+    for where, action, meant, text in steps:
+        action()
+        wait_for(f"the field to show {text!r} after {where}", lambda: window.field_text() == text, 5)
+        check_answer(meant, text, where)
+        if meant is not None:
+            value = window.field().queryValue().currentValue
+            if value != (meant - ORIGIN).days:
+                fail(f"{where}: the field's value is {value}, not the day number of {meant}")
+
+    if program.poll() is not None:
+        fail(f"the program ended with {program.returncode}")
+    print(f"date_field_atspi: {len(steps)} edits through AT-SPI read back")
+
+
+try:
+    main()
+finally:
+    for child in reversed(children):
+        if child.poll() is None:
+            child.kill()
+            child.wait()

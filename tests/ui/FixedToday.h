@@ -1,0 +1,22 @@
+// Today fixed on the local clock that the program reads, for as long as the
+// object lives; the clock reads the computer's date again afterwards.
+//
+//   TFixedToday Fixed({2025, 6, 10});
+//   TLocalClock::Today();   // {2025, 6, 10}
+#pragma once
+
+#include "components/base/LocalClock.h"
+
+class TFixedToday {
+public:
+    explicit TFixedToday(TCalendarDate Date) { Set(Date); }
+    ~TFixedToday() { TLocalClock::Source = &TLocalClock::SystemToday; }
+    TFixedToday(const TFixedToday &) = delete;
+    TFixedToday &operator=(const TFixedToday &) = delete;
+
+    // Another day, from now on.
+    void Set(TCalendarDate Date)
+    {
+        TLocalClock::Source = [Date] { return Date; };
+    }
+};
