@@ -2,9 +2,10 @@
 //
 // The layout was designed with lines of 33, 16 and 43 pixels for the result
 // lines' Liberation Serif at 29, 13 and 37 pixels, and a text height of 13
-// for DejaVu Sans at 11. Qt's QFontMetrics rounds the same font's measures
-// differently from one release to the next (Qt 6.8 makes those lines 32, 15
-// and 41), so the window measures its lines here, from the font file itself:
+// for DejaVu Sans at 11. Qt's QFontMetrics does not keep its measures from
+// one release to the next: Qt 6.4 counts the face's line gap as leading, Qt
+// 6.8 reports no leading for the same face, which makes those lines 32, 15
+// and 41. So the window measures its lines here, from the font file itself:
 //
 //   Ascent, descent and line gap are read from the face's horizontal header
 //   ("hhea"), scaled to the pixel size in 1/64 pixel as the font
