@@ -15,12 +15,14 @@ how the program's Qt announces results: "notification" (before 6.8) or
 no speech synthesiser: it still logs what it would say.
 """
 
+import codecs
 import os
 import pty
+import queue
 import re
-import select
 import subprocess
 import sys
+import threading
 import time
 import tty
 
@@ -87,7 +89,9 @@ class OrcaLog:
     """Orca's debug log, read as Orca writes it. Orca opens its debug file
     with Python's default buffering, which holds lines back in a block unless
     the file is a terminal; so the file is a pseudo-terminal, whose other end
-    this reads."""
+    a thread of this reads all the time: Orca never waits for room to write,
+    and the program, which waits for Orca's answer to each key, never waits
+    for Orca."""
 
     # A record starts with a time stamp; its further lines are indented.
     _record_start = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
@@ -97,31 +101,33 @@ class OrcaLog:
         self._master, self._slave = pty.openpty()
         # Byte for byte: no echo, no carriage returns added.
         tty.setraw(self._slave)
+        # Held open by this side too, so that the reading end never sees a
+        # hang-up, before Orca has opened it or after it has ended.
         self.path = os.ttyname(self._slave)
+        self._arrived = queue.Queue()
+        self._decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
         self._pending = ""
-        self._decoder_tail = b""
         self.records = []
         self.spoken = []
         self.text = []
+        threading.Thread(target=self._read, daemon=True).start()
 
-    def close_writer_side(self):
-        os.close(self._slave)
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self._master, 65536)
+            except OSError:
+                data = b""
+            self._arrived.put(data)
+            if not data:
+                return
 
     def _take(self, seconds):
-        ready, _, _ = select.select([self._master], [], [], seconds)
-        if not ready:
-            return
         try:
-            data = os.read(self._master, 65536)
-        except OSError:
+            data = self._arrived.get(timeout=seconds)
+        except queue.Empty:
             return
-        data = self._decoder_tail + data
-        try:
-            text = data.decode("utf-8")
-            self._decoder_tail = b""
-        except UnicodeDecodeError as error:
-            text = data[: error.start].decode("utf-8")
-            self._decoder_tail = data[error.start :]
+        text = self._decoder.decode(data)
         self.text.append(text)
         self._pending += text
         starts = [match.start() for match in self._record_start.finditer(self._pending)]
@@ -341,30 +347,32 @@ def walk_calendar(log, wording):
     )
 
 
+def work_the_window(log, wording, announcement, today_file):
+    mark = len(log.spoken)
+    if not focus_window():
+        return
+    # The window starts with the focus on "Hesapla".
+    check(
+        log.wait_for("the focused button", log.said(mark, wording["button"])),
+        f"the window came up: Orca said {log.spoken_since(mark)}",
+    )
+    log.settle()
+    press_hesapla_twice(log, announcement)
+    press_for_the_boxes(log, wording, announcement, today_file)
+    walk_calendar(log, wording)
+
+
 def main():
     program, today_file, preload, work, announced_by = sys.argv[1:6]
     announcement = expected_announcement(announced_by)
     wording = orca_wording()
     log = OrcaLog()
     orca = start_orca(work, log)
-    log.close_writer_side()
     process = None
     try:
-        if not check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
-            return
-        process = start_program(program, today_file, preload, work)
-        mark = len(log.spoken)
-        if not focus_window():
-            return
-        # The window starts with the focus on "Hesapla".
-        check(
-            log.wait_for("the focused button", log.said(mark, wording["button"])),
-            f"the window came up: Orca said {log.spoken_since(mark)}",
-        )
-        log.settle()
-        press_hesapla_twice(log, announcement)
-        press_for_the_boxes(log, wording, announcement, today_file)
-        walk_calendar(log, wording)
+        if check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
+            process = start_program(program, today_file, preload, work)
+            work_the_window(log, wording, announcement, today_file)
     finally:
         if process:
             process.terminate()

@@ -8,6 +8,8 @@
 #include "components/application/WindowIcon.h"
 #include "components/controls/Button.h"
 
+#include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
