@@ -179,7 +179,9 @@ void TestDateFieldAccessible::calendarIsFoundAndNamed()
     QCOMPARE(Application->indexOfChild(Popup), WindowsBefore);
     QCOMPARE(Popup->text(QAccessible::Name), QStringLiteral("Takvim"));
 
-    const auto Name = [](QWidget *Widget) { return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name); };
+    const auto Name = [](QWidget *Widget) {
+        return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
+    };
     QCOMPARE(Name(m_picker->CalendarWidget()->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))),
         QStringLiteral("Önceki ay"));
     QCOMPARE(Name(m_picker->CalendarWidget()->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"))),
@@ -195,8 +197,9 @@ void TestDateFieldAccessible::calendarIsFoundAndNamed()
     QTest::keyClick(Days, Qt::Key_Down);
     QTest::keyClick(Days, Qt::Key_Down);
     QCOMPARE(Table->focusChild()->text(QAccessible::Name), QStringLiteral("6 Şubat 2017 Pazartesi"));
-    QCOMPARE(Table->indexOfChild(Table->focusChild()), Table->indexOfChild(Table->childAt(
-        Table->focusChild()->rect().center().x(), Table->focusChild()->rect().center().y())));
+    QCOMPARE(Table->indexOfChild(Table->focusChild()),
+        Table->indexOfChild(
+            Table->childAt(Table->focusChild()->rect().center().x(), Table->focusChild()->rect().center().y())));
 
     // Every cell of the month shown, days of the months around included.
     QStringList Names;
