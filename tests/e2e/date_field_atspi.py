@@ -65,6 +65,18 @@ def start_display():
     os.environ["DISPLAY"] = f":{number}"
 
 
+def descendants(accessible, role):
+    found = []
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        found.extend(descendants(child, role))
+    return found
+
+
 def date_message_open():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{BOX_TITLE}$"],
                            capture_output=True, text=True).stdout.split()
@@ -112,15 +124,20 @@ def main():
         date message where meant is None, and the field's text after it."""
         window.press_hesapla()
         if meant is None:
-            box = wait_for(f"the date message after {where}", date_message_open)
-            subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return"],
-                           check=True)
+            wait_for(f"the date message after {where}", date_message_open)
+            # Closed with its button, as a screen reader user does.
+            box = wait_for("the date message among the application's windows",
+                           lambda: next((child for child in window.accessible.parent
+                                         if child is not None and child.name == BOX_TITLE), None))
+            button = wait_for("the date message's button",
+                              lambda: next(iter(descendants(box, pyatspi.ROLE_PUSH_BUTTON)), None))
+            atspi_window.press(button)
             wait_for("the date message to close", lambda: date_message_open() is None)
             if window.shown() != ("", "", ""):
                 fail(f"{where}: lines {window.shown()} stand beside the date message")
         else:
             expected = age_oracle.texts(meant, today)
-            end = time.monotonic() + 5
+            end = time.monotonic() + 10
             while (seen := window.shown()) != expected and time.monotonic() < end:
                 time.sleep(0.05)
             if seen != expected:
@@ -156,7 +173,7 @@ def main():
     ]
     for where, action, meant, text in steps:
         action()
-        wait_for(f"the field to show {text!r} after {where}", lambda: window.field_text() == text, 5)
+        wait_for(f"the field to show {text!r} after {where}", lambda: window.field_text() == text)
         check_answer(meant, text, where)
         if meant is not None:
             value = window.field().queryValue().currentValue

@@ -81,6 +81,7 @@ private slots:
     void loadingGivesStoredValueWhateverTheStart_data();
     void loadingGivesStoredValueWhateverTheStart();
     void oneClockForFirstValueAndYears();
+    void unencodableDayLeavesField();
     void fieldShowsFourDigitYear();
     void localeGivesTheFormat_data();
     void localeGivesTheFormat();
@@ -342,6 +343,15 @@ void TestDateTimePicker::oneClockForFirstValueAndYears()
     QTest::keyClicks(&Picker, QStringLiteral("01"));
     QCOMPARE(Picker.Commit(), CalendarToDate(2001, 1, 1) + TimeOfDayFraction(Picker.Value()));
     QCOMPARE(Picker.text(), QStringLiteral("1/1/2001"));
+}
+
+void TestDateTimePicker::unencodableDayLeavesField()
+{
+    Hold(*m_picker, StoredValue);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->SetDate(2958466.5));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->SetDate(std::numeric_limits<double>::quiet_NaN()));
+    COMPARE_BITS(m_picker->Date(), StoredValue);
+    QCOMPARE(m_picker->text(), QStringLiteral("1/23/2017"));
 }
 
 void TestDateTimePicker::fieldShowsFourDigitYear()

@@ -1,7 +1,5 @@
 #include "components/datefield/DateField.h"
 
-#include "components/datefield/DateFieldAccessible.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -26,7 +24,6 @@ TDateField::TDateField(std::function<int()> ReferenceYear, QWidget *parent)
     lineEdit()->installEventFilter(this);
     // Text dropped on the field would bypass the entry; a paste is the way.
     lineEdit()->setAcceptDrops(false);
-    TDateFieldAccessible::Install();
 }
 
 bool TDateField::PasteText(const QString &Text)
