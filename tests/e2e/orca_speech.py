@@ -221,6 +221,12 @@ def start_program(program, today_file, preload, work):
         FAKETIME_NO_CACHE="1",
         FAKETIME_DONT_FAKE_MONOTONIC="1",
     )
+    # Qt holds each key back until the screen reader has seen it, and loses
+    # the memory of a key whose widget closed meanwhile, as a box does on
+    # Return. Built with AddressSanitizer, the program would end with that
+    # leak of Qt's; every other check of the sanitizer stays on, and the
+    # other tests check for leaks.
+    environment["ASAN_OPTIONS"] = ":".join(filter(None, (environment.get("ASAN_OPTIONS"), "detect_leaks=0")))
     return subprocess.Popen(
         [program], env=environment, stdout=open(os.path.join(work, "program.log"), "w"), stderr=subprocess.STDOUT
     )
