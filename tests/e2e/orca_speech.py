@@ -26,11 +26,6 @@ import threading
 import time
 import tty
 
-# The date field names the day of each calendar cell with its month, year
-# and weekday, and the calendar takes the focus to the chosen day's cell.
-# Until it does, the checks of what the calendar says stay off.
-CALENDAR_DAYS_NAMED_WITH_DATE = False
-
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 # Born on the picker's first date, 23 January 2017; today 15 June 2022. The
 # three result lines in reading order, top to bottom.
@@ -337,14 +332,10 @@ def walk_calendar(log, wording):
         mark = len(log.spoken)
         key(pressed)
         said_day = lambda: any(names_day(said, day) for said in log.spoken[mark:])
-        if CALENDAR_DAYS_NAMED_WITH_DATE:
-            check(
-                log.wait_for(f"{day} after {pressed}", said_day),
-                f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {day!r}",
-            )
-        else:
-            log.settle()
-            print(f"orca: not checked yet: {pressed} in the calendar gave {log.spoken_since(mark)}")
+        check(
+            log.wait_for(f"{day} after {pressed}", said_day),
+            f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {day!r}",
+        )
     mark = len(log.spoken)
     key("Escape")
     check(
@@ -401,8 +392,7 @@ def main():
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
         " after today, the error box for an age beyond the calendar; the date field spoken again after the"
-        " calendar"
-        + ("; each calendar day named with its date" if CALENDAR_DAYS_NAMED_WITH_DATE else "")
+        " calendar; each calendar day named with its date"
     )
 
 
