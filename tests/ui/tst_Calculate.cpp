@@ -15,6 +15,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const TCalendarDate Today {2025, 6, 10};
@@ -187,31 +189,31 @@ void TCalculateTest::showsAgeAndGuidance_data()
 
     // Worked out by hand from the rules, with today 10 June 2025: the age is
     // measured from the birth day at 14:50:19.975 to the start of 11 June.
-    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_qs
-                                     << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_qs << QString();
+    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_s
+                                     << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_s << QString();
     QTest::newRow("36 to 47 months")
-        << QDate(2022, 1, 10) << u"4 YAŞINDASINIZ.."_qs << u"3 Yıl 4 Ay 31  Gün Yaşadınız"_qs
-        << u"40  Aylıksınız..ve du duruma göre : \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
-    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_qs
-                                     << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_qs
+        << QDate(2022, 1, 10) << u"4 YAŞINDASINIZ.."_s << u"3 Yıl 4 Ay 31  Gün Yaşadınız"_s
+        << u"40  Aylıksınız..ve du duruma göre : \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_s;
+    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_s
+                                     << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_s
                                      << u"52  Aylıksınız..ve du duruma göre : \rAna sınıflarına, \r"
-                                        u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_qs;
+                                        u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_s;
     QTest::newRow("60 to 66 months")
-        << QDate(2020, 3, 10) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 3 Ay 0  Gün Yaşadınız"_qs
+        << QDate(2020, 3, 10) << u"6 YAŞINDASINIZ.."_s << u"5 Yıl 3 Ay 0  Gün Yaşadınız"_s
         << u"63  Aylıksınız..ve du duruma göre : \r"
            u"Velisinin yazılı isteği bulunanlar da ilkokul birinci sınıfa kaydedilir.\r"
-           u"Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\rKAYIT yaptırabilir"_qs;
-    QTest::newRow("67 months") << QDate(2019, 10, 25) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 7 Ay 16  Gün Yaşadınız"_qs
+           u"Velisinin yazılı isteği yoksa Anaokulu ve Ana sınıflarına\rKAYIT yaptırabilir"_s;
+    QTest::newRow("67 months") << QDate(2019, 10, 25) << u"6 YAŞINDASINIZ.."_s << u"5 Yıl 7 Ay 16  Gün Yaşadınız"_s
                                << u"67  Aylıksınız..ve du duruma göre : \r"
                                   u"İlkokulların birinci sınıfına kayıt edilebilir.Ayrıca,\r"
-                                  u"velinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına\rKAYIT yaptırılabilir."_qs;
-    QTest::newRow("70 months") << QDate(2019, 8, 1) << u"6 YAŞINDASINIZ.."_qs << u"5 Yıl 10 Ay 9  Gün Yaşadınız"_qs
+                                  u"velinin vereceği dilekçe ile Anaokulu ve Ana sınıflarına\rKAYIT yaptırılabilir."_s;
+    QTest::newRow("70 months") << QDate(2019, 8, 1) << u"6 YAŞINDASINIZ.."_s << u"5 Yıl 10 Ay 9  Gün Yaşadınız"_s
                                << u"70  Aylıksınız..ve du duruma göre : \r"
                                   u"İlkokulların KESİN kayıt yaşındasınız.Fakat, ilkokula başlamaya hazır olmadığını\r"
                                   u" belgeleyen sağlık raporu ile okul öncesi eğitime yönlendirebilir\r"
-                                  u"veya kayıtlarını bir yıl erteleyebilir."_qs;
-    QTest::newRow("72 months on") << QDate(2010, 1, 1) << u"16 YAŞINDASINIZ.."_qs << u"15 Yıl 5 Ay 9  Gün Yaşadınız"_qs
-                                  << u"185  Aylıksınız.."_qs;
+                                  u"veya kayıtlarını bir yıl erteleyebilir."_s;
+    QTest::newRow("72 months on") << QDate(2010, 1, 1) << u"16 YAŞINDASINIZ.."_s << u"15 Yıl 5 Ay 9  Gün Yaşadınız"_s
+                                  << u"185  Aylıksınız.."_s;
 }
 
 void TCalculateTest::showsAgeAndGuidance()
@@ -323,7 +325,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     TLocalClock::Source = [] { return Today; };
     SetBirthDate(2024, 6, 10);
     Press();
-    QCOMPARE(m_form->Label4->Caption(), u"2 YAŞINDASINIZ.."_qs);
+    QCOMPARE(m_form->Label4->Caption(), u"2 YAŞINDASINIZ.."_s);
 }
 
 void TCalculateTest::refusedBirthDateShowsDateMessage_data()
@@ -358,7 +360,7 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
 
     QVERIFY(Seen.Shown);
     QCOMPARE(Seen.ClassName, QStringLiteral("TMessageDialog"));
-    QCOMPARE(Seen.Text, u"Lütfen TARİHİ doğru girin..."_qs);
+    QCOMPARE(Seen.Text, u"Lütfen TARİHİ doğru girin..."_s);
     // Nothing was computed, and no earlier answer stays beside the date.
     QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
     QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
@@ -366,7 +368,7 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     // Today itself is a birth date.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
     Press();
-    QCOMPARE(m_form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_qs);
+    QCOMPARE(m_form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_s);
 }
 
 void TCalculateTest::failingClockShowsDateMessage_data()

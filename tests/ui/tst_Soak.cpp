@@ -32,6 +32,8 @@
 #include <optional>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int EnvironmentNumber(const char *Name, int Default)
@@ -282,7 +284,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             QVERIFY2(Labels() == Expected, qPrintable(Where));
         } else {
             ++(Refused ? Refusals : ErrorBoxes);
-            const QString Said = Refused ? u"Lütfen TARİHİ doğru girin..."_qs : u"Invalid argument to date encode."_qs;
+            const QString Said = Refused ? u"Lütfen TARİHİ doğru girin..."_s : u"Invalid argument to date encode."_s;
             QVERIFY2(Answerer.SeenText == Said, qPrintable(Where + QStringLiteral(": ") + Answerer.SeenText));
             QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
             // Answered, the box hands the activation back to the window.
