@@ -189,13 +189,12 @@ void TCalculateTest::showsAgeAndGuidance_data()
 
     // Worked out by hand from the rules, with today 10 June 2025: the age is
     // measured from the birth day at 14:50:19.975 to the start of 11 June.
-    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_s
-                                     << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_s << QString();
+    QTest::newRow("under 36 months") << QDate(2024, 6, 10) << u"2 YAŞINDASINIZ.."_s << u"1 Yıl 0 Ay 0  Gün Yaşadınız"_s
+                                     << QString();
     QTest::newRow("36 to 47 months")
         << QDate(2022, 1, 10) << u"4 YAŞINDASINIZ.."_s << u"3 Yıl 4 Ay 31  Gün Yaşadınız"_s
         << u"40  Aylıksınız..ve du duruma göre : \rAnaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_s;
-    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_s
-                                     << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_s
+    QTest::newRow("48 to 59 months") << QDate(2021, 1, 10) << u"5 YAŞINDASINIZ.."_s << u"4 Yıl 4 Ay 31  Gün Yaşadınız"_s
                                      << u"52  Aylıksınız..ve du duruma göre : \rAna sınıflarına, \r"
                                         u"Anaokulu ve uygulama sınıflarına KAYIT yaptırabilirsiniz"_s;
     QTest::newRow("60 to 66 months")
