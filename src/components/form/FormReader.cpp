@@ -3,7 +3,6 @@
 #include "components/base/FontFaces.h"
 #include "components/base/NotifyEvent.h"
 #include "components/form/ControlClasses.h"
-#include "components/form/Form.h"
 
 #include <QApplication>
 #include <QColor>
@@ -11,6 +10,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QRect>
+#include <QWidget>
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-TFormReader::TFormReader(TForm &Root, const TControlClasses &Classes)
+TFormReader::TFormReader(QWidget &Root, const TControlClasses &Classes)
     : m_root(Root)
     , m_classes(Classes)
 {
@@ -235,7 +235,7 @@ void TFormReader::BindEvent(QWidget &Widget, const QString &Name, const QString 
     if (Index < 0)
         Fail(QStringLiteral("the form has no handler ") + HandlerName);
     const QMetaMethod Handler = m_root.metaObject()->method(Index);
-    TForm *Form = &m_root;
+    QWidget *Form = &m_root;
     const TNotifyEvent Event = [Form, Handler](QObject *Sender) {
         Handler.invoke(Form, Qt::DirectConnection, Q_ARG(QObject *, Sender));
     };

@@ -20,12 +20,11 @@
 class QIODevice;
 class QWidget;
 class TControlClasses;
-class TForm;
 
 class TFormReader {
 public:
     // Creates the controls of the classes given, and no other.
-    TFormReader(TForm &Root, const TControlClasses &Classes);
+    TFormReader(QWidget &Root, const TControlClasses &Classes);
 
     // Throws std::runtime_error when the description cannot be read.
     void Read(QIODevice &Source);
@@ -41,7 +40,7 @@ private:
     void ApplyTabOrder();
     [[noreturn]] void Fail(const QString &Why) const;
 
-    TForm &m_root;
+    QWidget &m_root;
     const TControlClasses &m_classes;
     QXmlStreamReader m_xml;
     std::vector<std::pair<int, QWidget *>> m_tabOrder;
