@@ -17,6 +17,13 @@ Q_DECLARE_METATYPE(TDateFormat::TSectionKind)
 
 namespace {
 
+// A paste whose first line is 65 characters long: a date, blanks up to the
+// 64th character, and one digit past it; After follows that digit.
+QString PasteOfLongLine(const QString &After)
+{
+    return "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5" + After + "}";
+}
+
 const QDate Stored(2017, 1, 23);
 const QDate April3(1990, 4, 3);
 const QDate LeapDay(2020, 2, 29);
@@ -191,11 +198,9 @@ void TestDateEntry::typedDates_data()
     // Only the first 64 characters of the first line are read: here the
     // blanks, and not the 5 after them.
     QTest::newRow("tr: pasted, a long first line cut at 64")
-        << TR << Stored << "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5\\n}"
-        << "3.04.1990" << April3;
+        << TR << Stored << PasteOfLongLine("\\n") << "3.04.1990" << April3;
     QTest::newRow("tr: pasted, a long line without a line end cut at 64")
-        << TR << Stored << "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5}"
-        << "3.04.1990" << April3;
+        << TR << Stored << PasteOfLongLine(QString()) << "3.04.1990" << April3;
 
     // A day the month or year shown at that moment cannot hold.
     QTest::newRow("tr: leap day from 23.01.2017") << TR << Stored << "{Tab}29022020{Tab}"

@@ -116,11 +116,15 @@ kill_x_server() {
 }
 
 faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketimeMT\.so\.1$' | head -n 1)
-# What the program is started with preloaded: the clock, after the
-# AddressSanitizer runtime when the program is built with it, which must come
+# What the program is started with preloaded: the clock. A program built
+# with AddressSanitizer loads its runtime right after the preload; preloading
+# that runtime in front of the clock instead deadlocks at start with the
+# libfaketime of Debian 13, so the sanitizer is told not to insist on coming
 # first.
-asan_runtime=$(ldd "$program" 2>/dev/null | awk '/libasan\.so/ { print $3; exit }')
-program_preload=${asan_runtime:+$asan_runtime:}$faketime_library
+program_preload=$faketime_library
+if ldd "$program" 2>/dev/null | grep -q 'libasan\.so'; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+fi
 
 # What the program's clock says from now on (libfaketime's notation).
 set_today() { printf '%s\n' "$1" >"$work/today"; }

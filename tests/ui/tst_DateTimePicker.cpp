@@ -30,6 +30,13 @@ using namespace DateFieldTesting;
 
 namespace {
 
+// A paste whose first line is 65 characters long: a date, blanks up to the
+// 64th character, and one digit past it; After follows that digit.
+QString PasteOfLongLine(const QString &After)
+{
+    return "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5" + After + "}";
+}
+
 // 16 December 2026 at 09:30:00.250.
 TDateTimeRecord FixedNow()
 {
@@ -432,8 +439,7 @@ void TestDateTimePicker::typedDates_data()
     QTest::newRow("tr: pasted with a line end") << TR << "{Tab}{Paste: 3/4/90\\nmore}"
                                                 << "3.04.1990" << April3;
     QTest::newRow("tr: pasted, a long first line cut at 64")
-        << TR << "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5\\nmore}"
-        << "3.04.1990" << April3;
+        << TR << PasteOfLongLine("\\nmore") << "3.04.1990" << April3;
     QTest::newRow("tr: pasted, no date: refused") << TR << "{Tab}{Paste:yesterday}{Tab}"
                                                   << "23.01.2017" << QDate(2017, 1, 23);
     QTest::newRow("tr: 31 April left in the field") << TR << "{Tab}31.04.1990{Tab}"

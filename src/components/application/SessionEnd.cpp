@@ -34,12 +34,12 @@ void TSessionEnd::Watch()
 {
     if (SessionEndPipe[0] >= 0 || pipe2(SessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    struct sigaction Handler { };
+    struct sigaction Handler = {};
     Handler.sa_handler = OnSessionEndSignal;
     sigemptyset(&Handler.sa_mask);
     Handler.sa_flags = SA_RESTART;
     for (const int Signal : {SIGTERM, SIGHUP, SIGINT}) {
-        struct sigaction Inherited { };
+        struct sigaction Inherited = {};
         if (sigaction(Signal, nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
             continue;
         sigaction(Signal, &Handler, nullptr);

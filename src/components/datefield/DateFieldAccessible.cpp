@@ -208,10 +208,7 @@ void TDateFieldAccessible::setCurrentValue(const QVariant &Value)
         return;
     const TCalendarDate Date = DateToCalendar(Day);
     // As a date in ISO form, which the field reads in every locale.
-    Field()->PasteText(QStringLiteral("%1-%2-%3")
-                           .arg(Date.Year, 4, 10, QLatin1Char('0'))
-                           .arg(Date.Month, 2, 10, QLatin1Char('0'))
-                           .arg(Date.Day, 2, 10, QLatin1Char('0')));
+    Field()->PasteText(QString::asprintf("%04d-%02d-%02d", int(Date.Year), int(Date.Month), int(Date.Day)));
 }
 
 QVariant TDateFieldAccessible::maximumValue() const
