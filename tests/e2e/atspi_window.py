@@ -33,6 +33,15 @@ control(window, name)
 press(control, action="press")
     Does the control's action of that name (case ignored), as a screen
     reader's "activate" does. Raises LookupError when it has none.
+start_x_server(children)
+    Starts Xvfb on a display number of its own choosing, appends its process
+    to children (for the caller to end) and points DISPLAY at it. Returns
+    False when the server gave no display.
+wait_until(condition, timeout=PATIENCE)
+    Calls condition, with the client's events delivered between calls, until
+    it gives something true, and returns that; None once timeout has passed.
+    PATIENCE (E2E_PATIENCE, 60 s unless set) is long enough for a busy
+    machine, and a wait ends as soon as its condition holds.
 TextEvents()
     Records object:text-changed and accessible-name changes of every
     application while in its `with` block.
@@ -48,10 +57,14 @@ TextEvents()
 """
 
 from collections import namedtuple
+import os
+import subprocess
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
 
 Control = namedtuple("Control", "name role text accessible")
 TextChange = namedtuple("TextChange", "kind offset length text")
@@ -75,6 +88,31 @@ def _wait(condition, timeout, what):
         if time.monotonic() >= deadline:
             raise TimeoutError(f"no {what} within {timeout} s")
         _pump(0.05)
+
+
+def wait_until(condition, timeout=PATIENCE):
+    try:
+        return _wait(condition, timeout, "change")
+    except TimeoutError:
+        return None
+
+
+def start_x_server(children):
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    children.append(server)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        number = display.readline().strip()
+    if not number:
+        return False
+    os.environ["DISPLAY"] = f":{number}"
+    return True
 
 
 def find_window(title, timeout=20.0):

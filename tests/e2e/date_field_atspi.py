@@ -40,29 +40,16 @@ def fail(why):
     sys.exit(1)
 
 
-def wait_for(what, condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail(f"waited {seconds} s for {what}")
-        time.sleep(0.05)
+def wait_for(what, condition, seconds=atspi_window.PATIENCE):
+    result = atspi_window.wait_until(condition, seconds)
+    if not result:
+        fail(f"waited {seconds} s for {what}")
+    return result
 
 
 def start_display():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    children.append(server)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    if not number:
+    if not atspi_window.start_x_server(children):
         fail("Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
 
 
 def descendants(accessible, role):
