@@ -122,7 +122,9 @@ faketime_library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketimeMT\.so\.1
 # libfaketime of Debian 13, so the sanitizer is told not to insist on coming
 # first.
 program_preload=$faketime_library
-if ldd "$program" 2>/dev/null | grep -q 'libasan\.so'; then
+# (ldd's whole output is read first: a grep that stops at the first match
+# can end ldd by SIGPIPE, which pipefail would count as no match.)
+if [[ $(ldd "$program" 2>/dev/null) == *libasan.so* ]]; then
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 fi
 

@@ -205,6 +205,14 @@ void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()
     QProcess Program;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // Started without a session bus, Qt 6.8's desktop services keep a few
+    // objects to the end, which a leak check built into the program would
+    // report as its own failure. The program's memory is checked by the
+    // end-to-end tests, which give it a session bus as a desktop does; here
+    // only its title and exit code are.
+    const QString Sanitizer = Environment.value(QStringLiteral("ASAN_OPTIONS"));
+    Environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        Sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : Sanitizer + QStringLiteral(":detect_leaks=0"));
     Program.setProcessEnvironment(Environment);
     Program.start(Copy, {});
     QVERIFY(Program.waitForStarted());
