@@ -37,6 +37,8 @@ start_x_server(children)
     Starts Xvfb on a display number of its own choosing, appends its process
     to children (for the caller to end) and points DISPLAY at it. Returns
     False when the server gave no display.
+end_processes(children)
+    Kills those of children that still run, the last started first.
 wait_until(condition, timeout=PATIENCE)
     Calls condition, with the client's events delivered between calls, until
     it gives something true, and returns that; None once timeout has passed.
@@ -99,8 +101,11 @@ def wait_until(condition, timeout=PATIENCE):
 
 def start_x_server(children):
     read_end, write_end = os.pipe()
+    # A held key repeats only after a minute: on a busy machine xdotool's
+    # release of a key may come late enough for the server to repeat it.
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-ardelay", "60000", "-arinterval", "60000"],
         pass_fds=(write_end,),
         stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL,
@@ -113,6 +118,13 @@ def start_x_server(children):
         return False
     os.environ["DISPLAY"] = f":{number}"
     return True
+
+
+def end_processes(children):
+    for child in reversed(children):
+        if child.poll() is None:
+            child.kill()
+            child.wait()
 
 
 def find_window(title, timeout=20.0):

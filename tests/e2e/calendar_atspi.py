@@ -15,7 +15,6 @@ are kept in ARTIFACT_DIR.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -165,7 +164,4 @@ def main():
 try:
     main()
 finally:
-    for child in reversed(children):
-        if child.poll() is None:
-            child.kill()
-            child.wait()
+    atspi_window.end_processes(children)

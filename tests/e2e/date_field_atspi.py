@@ -124,7 +124,7 @@ def main():
                 fail(f"{where}: lines {window.shown()} stand beside the date message")
         else:
             expected = age_oracle.texts(meant, today)
-            end = time.monotonic() + 10
+            end = time.monotonic() + atspi_window.PATIENCE
             while (seen := window.shown()) != expected and time.monotonic() < end:
                 time.sleep(0.05)
             if seen != expected:
@@ -175,7 +175,4 @@ def main():
 try:
     main()
 finally:
-    for child in reversed(children):
-        if child.poll() is None:
-            child.kill()
-            child.wait()
+    atspi_window.end_processes(children)

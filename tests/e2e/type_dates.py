@@ -37,7 +37,7 @@ BUTTON = (320 + 76, 16 + 17)
 # How long a wait goes on before it counts as a failure: every wait ends as
 # soon as what it waits for happens, and the limit is generous so that a
 # machine with every core busy passes as an idle one does.
-PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
+PATIENCE = atspi_window.PATIENCE
 
 work = tempfile.mkdtemp()
 children = []
@@ -53,14 +53,10 @@ def fail(why):
 
 def wait_for(what, condition, seconds=PATIENCE):
     """Polls condition until it gives something true; fails after seconds."""
-    end = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail(f"waited {seconds} s for {what}")
-        time.sleep(0.05)
+    result = atspi_window.wait_until(condition, seconds)
+    if not result:
+        fail(f"waited {seconds} s for {what}")
+    return result
 
 
 def xdotool(*arguments):
@@ -69,20 +65,8 @@ def xdotool(*arguments):
 
 
 def start_display():
-    read_end, write_end = os.pipe()
-    # A held key repeats only after a minute: on a busy machine xdotool's
-    # release of a key may come late enough for the server to repeat it.
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp", "-ardelay", "60000", "-arinterval", "60000"],
-                              pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    children.append(server)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    if not number:
+    if not atspi_window.start_x_server(children):
         fail("Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
 
 
 class Window:
@@ -205,8 +189,5 @@ def main():
 try:
     main()
 finally:
-    for child in reversed(children):
-        if child.poll() is None:
-            child.kill()
-            child.wait()
+    atspi_window.end_processes(children)
     shutil.rmtree(work, ignore_errors=True)
