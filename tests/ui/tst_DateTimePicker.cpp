@@ -142,6 +142,9 @@ void TestDateTimePicker::init()
     m_button = new QPushButton(QStringLiteral("Hesapla"), m_window);
     m_button->setGeometry(320, 16, 153, 34);
     m_picker = new TDateTimePicker(&FixedNow, m_window);
+    // The field renders its entry from the time it is polished, as showing
+    // polishes it; the tests read what it renders before they show it, too.
+    m_picker->ensurePolished();
 }
 
 void TestDateTimePicker::cleanup()
@@ -317,6 +320,7 @@ void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart()
     QFETCH(bool, fresh);
     QFETCH(double, start);
     TDateTimePicker Picker(&FixedNow);
+    Picker.ensurePolished();
     if (!fresh)
         Hold(Picker, start);
 
@@ -341,6 +345,7 @@ void TestDateTimePicker::oneClockForFirstValueAndYears()
     // Calculate command reads, for both.
     TFixedToday Fixed({2100, 1, 1});
     TDateTimePicker Picker;
+    Picker.ensurePolished();
     QCOMPARE(Picker.text(), QStringLiteral("1/1/2100"));
     Picker.setFocus(Qt::TabFocusReason);
     Picker.show();

@@ -133,7 +133,10 @@ QString TLabel::ShownText() const
 
 void TLabel::AdjustBounds()
 {
-    if (!m_autoSizing)
+    // A label sizes itself once it is polished, which it is before it first
+    // shows, and on every change after: a label that is made, then given its
+    // font and its text, measures itself once, in the font it shows.
+    if (!m_autoSizing || !testAttribute(Qt::WA_WState_Polished))
         return;
     const TLineMetrics Measure = MeasureLine(font());
     // An empty label keeps the size of one blank, so it still has a line's
@@ -165,6 +168,14 @@ void TLabel::paintEvent(QPaintEvent *)
             Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
         Top += Height;
     }
+}
+
+bool TLabel::event(QEvent *Event)
+{
+    const bool Handled = QWidget::event(Event);
+    if (Event->type() == QEvent::Polish)
+        AdjustBounds();
+    return Handled;
 }
 
 void TLabel::changeEvent(QEvent *Event)

@@ -37,6 +37,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
+    bool event(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;
 
 private:

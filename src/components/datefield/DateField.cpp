@@ -62,6 +62,11 @@ void TDateField::ShowDate(const TCalendarDate &Date)
 
 bool TDateField::event(QEvent *Event)
 {
+    if (Event->type() == QEvent::Polish) {
+        const bool Handled = QAbstractSpinBox::event(Event);
+        ShowEntry();
+        return Handled;
+    }
     if (Event->type() != QEvent::InputMethod)
         return QAbstractSpinBox::event(Event);
     // Text composed by an input method arrives here instead of as keys.
@@ -191,6 +196,11 @@ void TDateField::ShowAndReport()
 
 void TDateField::ShowEntry()
 {
+    // The entry is rendered once the field is polished, which it is before
+    // it is first shown: a field that is made, then given its date and its
+    // font, lays out its text once, in the font it shows.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     QLineEdit *Edit = lineEdit();
     const QString Before = Edit->text();
     if (Before != m_entry.Text()) {
