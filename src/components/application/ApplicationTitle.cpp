@@ -1,7 +1,6 @@
 #include "components/application/ApplicationTitle.h"
 
-#include <filesystem>
-#include <system_error>
+#include <QFile>
 
 QString ApplicationTitleFromPath(const QString &ProgramPath)
 {
@@ -16,9 +15,6 @@ QString ApplicationTitleFromPath(const QString &ProgramPath)
 
 QString RunningProgramPath()
 {
-    std::error_code Failure;
-    const std::filesystem::path Program = std::filesystem::read_symlink("/proc/self/exe", Failure);
-    if (Failure)
-        return {};
-    return QString::fromStdString(Program.string());
+    // Read before the application object exists, which would otherwise tell.
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }

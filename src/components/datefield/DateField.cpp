@@ -81,8 +81,19 @@ bool TDateField::event(QEvent *Event)
 
 bool TDateField::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == lineEdit() && dynamic_cast<QMouseEvent *>(Event) && FieldMouse(static_cast<QMouseEvent *>(Event)))
-        return true;
+    if (Watched != lineEdit())
+        return QAbstractSpinBox::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (FieldMouse(static_cast<QMouseEvent *>(Event)))
+            return true;
+        break;
+    default:
+        break;
+    }
     return QAbstractSpinBox::eventFilter(Watched, Event);
 }
 
