@@ -19,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 import age_oracle
 import atspi_window
@@ -29,6 +30,9 @@ BOX_TITLE = "Yashesapla"
 LINES = ("Bulunduğunuz yaş", "Yaşınız", "Okul kaydı rehberliği")
 FIELD = "Doğum tarihi"
 ORIGIN = datetime.date(1899, 12, 30)
+# How long a press of a button has to close its box before it is pressed
+# again: a button clicks a tenth of a second after it is pressed.
+PRESS_TAKES_EFFECT = 5
 
 children = []
 
@@ -64,10 +68,34 @@ def descendants(accessible, role):
     return found
 
 
+def showing(accessible):
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except GLib.GError:  # an object that ended while it was asked
+        return False
+
+
 def date_message_open():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{BOX_TITLE}$"],
                            capture_output=True, text=True).stdout.split()
     return found[0] if found else None
+
+
+def press_ok_of_date_message(window):
+    """Presses the OK of the date message that the application lists as
+    showing, and tells whether the box then closes. The registry may still
+    list the box closed before, hidden or showing, until news of its end
+    reaches it; a press of that one is lost, so the caller asks again."""
+    box = next((child for child in window.accessible.parent
+                if child is not None and child.name == BOX_TITLE and showing(child)), None)
+    button = next(iter(descendants(box, pyatspi.ROLE_PUSH_BUTTON)), None) if box is not None else None
+    if button is None:
+        return False
+    try:
+        atspi_window.press(button)
+    except GLib.GError:  # the box ended while it was pressed
+        return False
+    return atspi_window.wait_until(lambda: date_message_open() is None, PRESS_TAKES_EFFECT) is not None
 
 
 class Window:
@@ -113,13 +141,7 @@ def main():
         if meant is None:
             wait_for(f"the date message after {where}", date_message_open)
             # Closed with its button, as a screen reader user does.
-            box = wait_for("the date message among the application's windows",
-                           lambda: next((child for child in window.accessible.parent
-                                         if child is not None and child.name == BOX_TITLE), None))
-            button = wait_for("the date message's button",
-                              lambda: next(iter(descendants(box, pyatspi.ROLE_PUSH_BUTTON)), None))
-            atspi_window.press(button)
-            wait_for("the date message to close", lambda: date_message_open() is None)
+            wait_for("the date message to close on its button", lambda: press_ok_of_date_message(window))
             if window.shown() != ("", "", ""):
                 fail(f"{where}: lines {window.shown()} stand beside the date message")
         else:
