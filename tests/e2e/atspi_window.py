@@ -39,6 +39,10 @@ start_x_server(children)
     False when the server gave no display.
 end_processes(children)
     Kills those of children that still run, the last started first.
+program_environment(today_file, preload, base=os.environ)
+    A copy of base for the program: a Turkish locale, the accessibility
+    bridge on, and the clock that preload (libfaketime) fakes to the day
+    written in today_file.
 wait_until(condition, timeout=PATIENCE)
     Calls condition, with the client's events delivered between calls, until
     it gives something true, and returns that; None once timeout has passed.
@@ -118,6 +122,20 @@ def start_x_server(children):
         return False
     os.environ["DISPLAY"] = f":{number}"
     return True
+
+
+def program_environment(today_file, preload, base=None):
+    environment = dict(os.environ if base is None else base)
+    environment.update(
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        LANG="tr_TR.UTF-8",
+        LC_ALL="tr_TR.UTF-8",
+        LD_PRELOAD=preload,
+        FAKETIME_TIMESTAMP_FILE=today_file,
+        FAKETIME_NO_CACHE="1",
+        FAKETIME_DONT_FAKE_MONOTONIC="1",
+    )
+    return environment
 
 
 def end_processes(children):

@@ -26,6 +26,8 @@ import threading
 import time
 import tty
 
+import atspi_window
+
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 # Born on the picker's first date, 23 January 2017; today 15 June 2022. The
 # three result lines in reading order, top to bottom.
@@ -206,16 +208,7 @@ def start_orca(work, log):
 
 
 def start_program(program, today_file, preload, work):
-    environment = private_environment(work)
-    environment.update(
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-        LANG="tr_TR.UTF-8",
-        LC_ALL="tr_TR.UTF-8",
-        LD_PRELOAD=preload,
-        FAKETIME_TIMESTAMP_FILE=today_file,
-        FAKETIME_NO_CACHE="1",
-        FAKETIME_DONT_FAKE_MONOTONIC="1",
-    )
+    environment = atspi_window.program_environment(today_file, preload, base=private_environment(work))
     # Qt holds each key back until the screen reader has seen it, and loses
     # the memory of a key whose widget closed meanwhile, as a box does on
     # Return. Built with AddressSanitizer, the program would end with that

@@ -61,16 +61,7 @@ def check(condition, message):
 
 
 def start(program, today_file, preload):
-    environment = dict(
-        os.environ,
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-        LANG="tr_TR.UTF-8",
-        LC_ALL="tr_TR.UTF-8",
-        LD_PRELOAD=preload,
-        FAKETIME_TIMESTAMP_FILE=today_file,
-        FAKETIME_NO_CACHE="1",
-        FAKETIME_DONT_FAKE_MONOTONIC="1",
-    )
+    environment = atspi_window.program_environment(today_file, preload)
     return subprocess.Popen([program], env=environment)
 
 

@@ -79,7 +79,6 @@ TLabel::TLabel(QWidget *parent)
     // The label fills its whole rectangle itself; the window behind it need
     // not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    AdjustBounds();
 }
 
 void TLabel::SetCaption(const QString &Text)

@@ -81,19 +81,10 @@ bool TDateField::event(QEvent *Event)
 
 bool TDateField::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched != lineEdit())
-        return QAbstractSpinBox::eventFilter(Watched, Event);
-    switch (Event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        if (FieldMouse(static_cast<QMouseEvent *>(Event)))
-            return true;
-        break;
-    default:
-        break;
-    }
+    // The mouse's events are single-point events; FieldMouse takes those it
+    // knows by their type.
+    if (Watched == lineEdit() && Event->isSinglePointEvent() && FieldMouse(static_cast<QSinglePointEvent *>(Event)))
+        return true;
     return QAbstractSpinBox::eventFilter(Watched, Event);
 }
 
@@ -231,7 +222,7 @@ void TDateField::ShowEntry()
         Edit->setSelection(m_entry.Anchor(), m_entry.Position() - m_entry.Anchor());
 }
 
-bool TDateField::FieldMouse(QMouseEvent *Event)
+bool TDateField::FieldMouse(QSinglePointEvent *Event)
 {
     const int At = lineEdit()->cursorPositionAt(Event->position().toPoint());
     const bool Left = Event->button() == Qt::LeftButton;

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QSinglePointEvent;
+
 class TDateField : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -54,7 +56,7 @@ protected:
 private:
     void ShowAndReport();
     void ShowEntry();
-    bool FieldMouse(QMouseEvent *Event);
+    bool FieldMouse(QSinglePointEvent *Event);
     void Paste(QClipboard::Mode Mode);
     void Copy();
     void SelectAll();
