@@ -10,6 +10,10 @@ set(YAS_RESOURCES "${YAS_SOURCE_ROOT}/resources")
 if(TARGET YasHesapla)
     install(TARGETS YasHesapla RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
+# The Wayland title bar, where the program finds it (WaylandTitleBar.cpp).
+if(TARGET dialog_title_bar)
+    install(TARGETS dialog_title_bar LIBRARY DESTINATION "${YAS_PLUGIN_DIR}/wayland-decoration-client")
+endif()
 
 install(FILES "${YAS_RESOURCES}/${YAS_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

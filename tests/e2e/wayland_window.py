@@ -2,9 +2,11 @@
 
 Runs the program natively on Wayland (Qt's Wayland plugin) under a headless
 weston, and reads the window as a screen reader does, over AT-SPI: its client
-area is 483 x 215 and the user cannot resize it. A screenshot of the
-compositor's output, kept in the artifacts, shows the title bar that Qt draws
-there.
+area is 483 x 215 and the user cannot resize it. Weston leaves the frame to
+the program; the program draws its dialog title bar there. The test checks
+that the program loaded it, and on a screenshot of the compositor's output
+(kept in the artifacts) that the frame has the title bar's size and no button
+left of the close button, where Qt's own frame has minimise and maximise.
 
     wayland_window.py PROGRAM ARTIFACTS
 
@@ -16,49 +18,58 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_window  # noqa: E402
+import weston_output  # noqa: E402
+from weston_output import wait_for  # noqa: E402
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 CLIENT_SIZE = (483, 215)
-
-# A black desktop without a panel, so that the window is all that shows.
-WESTON_INI = """\
-[core]
-idle-time=0
-[shell]
-background-color=0xff000000
-panel-position=none
-"""
+TITLE_BAR_PLUGIN = "libyashesapla-dialog-title-bar.so"
+# The dialog frame: a 1-pixel border all round, a 28-pixel caption under the
+# top border, and the close button, 22 pixels square, 3 pixels in from the
+# caption's right end.
+BORDER, CAPTION_HEIGHT, CLOSE_SIZE, CLOSE_INSET = 1, 28, 22, 3
+FRAME_SIZE = (CLIENT_SIZE[0] + 2 * BORDER, CLIENT_SIZE[1] + CAPTION_HEIGHT + 2 * BORDER)
 
 
-def wait_for(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"no {what} within {timeout} s")
-        time.sleep(0.05)
+def mapped_files(pid):
+    try:
+        with open(f"/proc/{pid}/maps") as maps:
+            return maps.read()
+    except OSError:
+        return ""
+
+
+def frame_findings(output, box):
+    """What is wrong with the window's frame, box, on the last picture."""
+    left, top, width, height = box
+    if (width, height) != FRAME_SIZE:
+        return [f"window with its frame {width}x{height}, not {FRAME_SIZE[0]}x{FRAME_SIZE[1]}"]
+    findings = []
+    # Left of the close button, the width of two more buttons: plain caption.
+    close_left = left + width - BORDER - CLOSE_INSET - CLOSE_SIZE
+    button_top = top + BORDER + (CAPTION_HEIGHT - CLOSE_SIZE) // 2
+    strip = (close_left - 2 * CLOSE_SIZE - 8, button_top, 2 * CLOSE_SIZE + 8, CLOSE_SIZE)
+    colours = output.colours(strip)
+    if colours != 1:
+        findings.append(f"{colours} colours left of the close button, where the caption should be plain")
+    if output.colours((close_left, button_top, CLOSE_SIZE, CLOSE_SIZE)) < 2:
+        findings.append("no close button at the caption's right end")
+    return findings
 
 
 def main(program, artifacts):
     failures = []
     work = tempfile.mkdtemp()
     socket = "wayland-yas-test"
-    runtime = os.environ["XDG_RUNTIME_DIR"]
-    with open(os.path.join(work, "weston.ini"), "w") as config:
-        config.write(WESTON_INI)
-    # --debug lets weston-screenshooter take the output's picture.
-    weston = subprocess.Popen(
-        ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--width=800", "--height=600",
-         "--use-pixman", "--debug", f"--config={os.path.join(work, 'weston.ini')}"],
-        stdout=open(os.path.join(work, "weston.log"), "w"), stderr=subprocess.STDOUT)
+    os.makedirs(artifacts, exist_ok=True)
+    weston = weston_output.start("headless", socket, work, os.path.join(work, "weston.log"))
     program_process = None
     try:
-        wait_for(lambda: os.path.exists(os.path.join(runtime, socket)), 20, "weston socket")
         environment = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
         environment.pop("DISPLAY", None)
@@ -67,7 +78,7 @@ def main(program, artifacts):
                                            stderr=subprocess.STDOUT)
         window = atspi_window.find_window(CAPTION, timeout=30)
         component = window.queryComponent()
-        wait_for(lambda: tuple(component.getExtents(pyatspi.DESKTOP_COORDS))[2:] != (0, 0), 20, "window extents")
+        wait_for(lambda: tuple(component.getExtents(pyatspi.DESKTOP_COORDS))[2:] != (0, 0), "window extents")
         size = tuple(component.getExtents(pyatspi.DESKTOP_COORDS))[2:]
         if size != CLIENT_SIZE:
             failures.append(f"client area {size[0]}x{size[1]}, not {CLIENT_SIZE[0]}x{CLIENT_SIZE[1]}")
@@ -75,11 +86,14 @@ def main(program, artifacts):
             failures.append("the window says it can be resized")
         if program_process.poll() is not None:
             failures.append(f"the program ended with {program_process.returncode}")
+        try:
+            wait_for(lambda: TITLE_BAR_PLUGIN in mapped_files(program_process.pid), "title bar plugin loaded")
+        except TimeoutError as error:
+            failures.append(str(error))
 
-        # The picture of the output, title bar and all, for a person to judge.
-        os.makedirs(artifacts, exist_ok=True)
-        subprocess.run(["weston-screenshooter"], cwd=artifacts, env=dict(os.environ, WAYLAND_DISPLAY=socket),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        # The picture of the output, title bar and all, kept in the artifacts.
+        output = weston_output.Output(socket, artifacts)
+        failures += frame_findings(output, wait_for(output.window_box, "window on the output"))
     finally:
         if program_process is not None:
             program_process.terminate()
@@ -92,7 +106,7 @@ def main(program, artifacts):
         with open(os.path.join(work, "program.log")) as log:
             sys.stderr.write(log.read()[-2000:])
         return 1
-    print(f"e2e.Wayland: client area {size[0]}x{size[1]}, not resizable; screenshot in {artifacts}")
+    print(f"e2e.Wayland: client area {size[0]}x{size[1]}, not resizable, in the dialog frame; screenshot in {artifacts}")
     return 0
 
 

@@ -34,6 +34,11 @@ set(expected
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+# The Wayland title bar, where the build has one (TITLE_BAR_PLUGIN, relative
+# to /usr).
+if(TITLE_BAR_PLUGIN)
+    list(APPEND expected usr/${TITLE_BAR_PLUGIN})
+endif()
 list(SORT expected)
 
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")

@@ -5,6 +5,9 @@
 #
 #   check_hardening.sh HARDENING_CHECK COMPILER PROGRAM
 #
+# PROGRAM may also be a shared object (the title bar plugin), for which
+# hardening-check leaves position independence aside.
+#
 # hardening-check finds control-flow protection in the property note that the
 # linker writes only when every object linked has it, the C runtime's start
 # files among them; where those files lack it (Debian builds its C library
@@ -21,10 +24,14 @@ program=$3
 options=()
 start_file=$("$compiler" -print-file-name=Scrt1.o)
 if [[ $(uname -m) == x86_64 ]] && ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
-    end_branches=$(objdump -d --no-show-raw-insn "$program" | grep -c 'endbr64')
-    echo "check_hardening: $start_file lacks the control-flow property; the program has $end_branches end-branch instructions"
-    if ((end_branches < 100)); then
-        echo "check_hardening: FAILED: the program was not compiled with -fcf-protection" >&2
+    # Compiled with the protection, a function that may be reached by an
+    # indirect branch begins with an end-branch instruction: nearly all do.
+    # Without it, none but the few the C runtime brings.
+    read -r functions end_branches < <(objdump -d --no-show-raw-insn -j .text "$program" \
+        | awk '/^[0-9a-f]+ <.*>:$/ { getline; all++; if ($0 ~ /endbr64/) marked++ } END { print all + 0, marked + 0 }')
+    echo "check_hardening: $start_file lacks the control-flow property; $end_branches of the $functions functions of $program begin with an end-branch instruction"
+    if ((end_branches * 2 < functions)); then
+        echo "check_hardening: FAILED: $program was not compiled with -fcf-protection" >&2
         exit 1
     fi
     options+=(--nocfprotection)

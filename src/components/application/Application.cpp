@@ -5,6 +5,7 @@
 #include "components/application/ErrorBox.h"
 #include "components/application/GuardedApplication.h"
 #include "components/application/SessionEnd.h"
+#include "components/application/WaylandTitleBar.h"
 #include "components/application/WindowIcon.h"
 #include "components/controls/Button.h"
 
@@ -52,7 +53,9 @@ void TApplication::Initialize()
             std::exit(EXIT_FAILURE);
         }
         TSessionEnd::Watch();
+        const QString TitleBarFolder = ChooseDialogTitleBar(QString::fromStdString(m_programPath));
         m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
+        FindDialogTitleBarIn(TitleBarFolder);
         m_sessionEnd = std::make_unique<TSessionEnd>();
         QObject::connect(
             m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] { CloseInnermostWindow(MainForm()); });

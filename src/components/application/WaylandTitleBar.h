@@ -1,0 +1,20 @@
+// The title bar of the program's windows where the program draws it itself:
+// under a Wayland compositor that leaves window frames to the applications.
+// Qt's own frame there offers minimise and maximise on every window; the
+// program's windows are dialogs of a fixed size, whose title bar has a close
+// button only, as the window system draws it on X11.
+#pragma once
+
+#include <QString>
+
+// Before the Qt application exists: has Qt's Wayland client draw the
+// program's dialog title bar, if the title bar plugin lies in the program's
+// plugin folder and the running Qt has the interface it was built against.
+// A title bar chosen in the environment (QT_WAYLAND_DECORATION) is kept.
+// Returns the plugin folder to give Qt, empty when the title bar is not used.
+QString ChooseDialogTitleBar(const QString &ProgramPath);
+
+// Once the Qt application exists: lets Qt find the title bar in Folder, on
+// Wayland only (elsewhere the window system draws the frames, and Qt need not
+// look there for its other plugins).
+void FindDialogTitleBarIn(const QString &Folder);

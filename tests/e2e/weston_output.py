@@ -1,0 +1,111 @@
+"""A weston of the test's own, and the window on its output as a picture.
+
+The end-to-end tests under Wayland start weston on a black desktop without a
+panel, so that the program's window, frame and all, is all that is not black
+on a screenshot (weston-screenshooter, which weston's --debug allows).
+
+    weston = weston_output.start("headless", socket, work, log)
+    output = weston_output.Output(socket, folder)
+    box = output.window_box()       # (left, top, width, height) or None
+    output.colours(box)             # distinct colours in that box of the last picture
+
+start(backend, socket, work, log)
+    Starts weston with that back end ("headless", or "x11" on the X server of
+    DISPLAY) on an 800 x 600 output, its socket in XDG_RUNTIME_DIR, its
+    output to log, and waits for the socket. Returns the process.
+wait_for(condition, what, timeout=PATIENCE)
+    Calls condition until it gives something true, and returns that. Raises
+    TimeoutError naming what.
+Output.window_box()
+    Takes a picture of the output and returns the box of what is not black in
+    it, leaving out a band at the right and bottom edges (where a test may
+    rest the pointer); None when nothing shows.
+Output.colours(box)
+    How many distinct colours the last picture has in box, a (left, top,
+    width, height) of the output.
+"""
+
+import os
+import subprocess
+import time
+
+PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
+OUTPUT = (800, 600)
+# A band of the output's right and bottom edges that window_box ignores.
+EDGE = 20
+
+WESTON_INI = """\
+[core]
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+"""
+
+
+def wait_for(condition, what, timeout=PATIENCE):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"no {what} within {timeout} s")
+        time.sleep(0.05)
+
+
+def start(backend, socket, work, log):
+    config = os.path.join(work, "weston.ini")
+    with open(config, "w") as file:
+        file.write(WESTON_INI)
+    weston = subprocess.Popen(
+        ["weston", f"--backend={backend}-backend.so", f"--socket={socket}", f"--width={OUTPUT[0]}",
+         f"--height={OUTPUT[1]}", "--use-pixman", "--debug", f"--config={config}"],
+        stdout=open(log, "w"), stderr=subprocess.STDOUT)
+    runtime = os.environ["XDG_RUNTIME_DIR"]
+    try:
+        wait_for(lambda: os.path.exists(os.path.join(runtime, socket)) or weston.poll() is not None, "weston socket")
+    except TimeoutError:
+        weston.kill()
+        raise
+    if weston.poll() is not None:
+        raise RuntimeError(f"weston ended with {weston.returncode}; see {log}")
+    return weston
+
+
+class Output:
+    def __init__(self, socket, folder):
+        self.socket = socket
+        self.folder = folder
+        self.picture = None
+
+    def _take(self):
+        before = set(os.listdir(self.folder))
+        subprocess.run(["weston-screenshooter"], cwd=self.folder, env=dict(os.environ, WAYLAND_DISPLAY=self.socket),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=PATIENCE)
+        taken = sorted(set(os.listdir(self.folder)) - before)
+        if not taken:
+            return None
+        if self.picture:
+            os.remove(self.picture)
+        self.picture = os.path.join(self.folder, taken[-1])
+        return self.picture
+
+    def _fact(self, operations, fact):
+        return subprocess.run(["convert", self.picture, *operations, "-format", fact, "info:"], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def window_box(self):
+        if not self._take():
+            return None
+        seen = f"{OUTPUT[0] - EDGE}x{OUTPUT[1] - EDGE}+0+0"
+        width, height, left, top = (int(n) for n in self._fact(["-crop", seen, "+repage"], "%@")
+                                    .replace("x", "+").split("+"))
+        # ImageMagick gives an empty box when all of it is black.
+        if width == 0 or height == 0:
+            return None
+        return (left, top, width, height)
+
+    def colours(self, box):
+        left, top, width, height = box
+        return int(self._fact(["-crop", f"{width}x{height}+{left}+{top}"], "%k"))

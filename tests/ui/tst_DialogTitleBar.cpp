@@ -1,0 +1,124 @@
+// The dialog title bar that the program draws on Wayland: where a point
+// lands, and what the frame paints, on surfaces of the main window's size
+// and of a narrow box.
+#include "components/titlebar/DialogTitleBar.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using TPart = TDialogTitleBar::TPart;
+Q_DECLARE_METATYPE(TPart)
+
+namespace {
+
+// The main window's content with the frame around it.
+const QSize MainSurface = QSize(483, 215).grownBy(TDialogTitleBar::Margins());
+
+TDialogTitleBar::TLook LookWithTitle(const QString &Title)
+{
+    TDialogTitleBar::TLook Look;
+    Look.Title = Title;
+    Look.Font = QGuiApplication::font();
+    return Look;
+}
+
+QImage Painted(QSize Surface, const TDialogTitleBar::TLook &Look)
+{
+    QImage Image(Surface, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    TDialogTitleBar::Paint(Painter, Surface, Look);
+    return Image;
+}
+
+// The distinct colours within Area.
+QSet<QRgb> ColoursIn(const QImage &Image, const QRect &Area)
+{
+    QSet<QRgb> Colours;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            Colours.insert(Image.pixel(X, Y));
+    return Colours;
+}
+
+} // namespace
+
+class TDialogTitleBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partUnderPoint_data();
+    void partUnderPoint();
+    void paintsTheFrameAndLeavesTheContent();
+    void closeIsTheOnlyButton();
+    void longTitleStopsBeforeTheCloseButton();
+};
+
+void TDialogTitleBarTest::partUnderPoint_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<TPart>("part");
+    const QRectF Close = TDialogTitleBar::CloseButtonRect(MainSurface);
+    const QMargins Frame = TDialogTitleBar::Margins();
+    const int Right = MainSurface.width() - 1;
+    const int Bottom = MainSurface.height() - 1;
+
+    QTest::newRow("top left corner") << QPointF(0, 0) << TPart::Border;
+    QTest::newRow("left edge") << QPointF(0, 100) << TPart::Border;
+    QTest::newRow("bottom right corner") << QPointF(Right, Bottom) << TPart::Border;
+    QTest::newRow("caption's left end") << QPointF(Frame.left(), Frame.top() - 1) << TPart::Caption;
+    QTest::newRow("caption's middle") << QPointF(MainSurface.width() / 2.0, Frame.top() / 2.0) << TPart::Caption;
+    QTest::newRow("close button's centre") << Close.center() << TPart::CloseButton;
+    QTest::newRow("close button's top left") << Close.topLeft() << TPart::CloseButton;
+    QTest::newRow("just left of close") << Close.topLeft() - QPointF(0.5, 0) << TPart::Caption;
+    QTest::newRow("content's first pixel") << QPointF(Frame.left(), Frame.top()) << TPart::Content;
+    QTest::newRow("content's last pixel") << QPointF(Right - Frame.right(), Bottom - Frame.bottom()) << TPart::Content;
+    QTest::newRow("outside the surface") << QPointF(-1, -1) << TPart::Content;
+}
+
+void TDialogTitleBarTest::partUnderPoint()
+{
+    QFETCH(QPointF, point);
+    QFETCH(TPart, part);
+    QCOMPARE(TDialogTitleBar::PartAt(MainSurface, point), part);
+}
+
+void TDialogTitleBarTest::paintsTheFrameAndLeavesTheContent()
+{
+    const QImage Image = Painted(MainSurface, LookWithTitle(QStringLiteral("Yaş")));
+    const QRect Content = QRect(QPoint(), MainSurface).marginsRemoved(TDialogTitleBar::Margins());
+    QCOMPARE(ColoursIn(Image, Content), QSet<QRgb> {qRgba(0, 0, 0, 0)});
+    // Every pixel of the frame is covered, opaquely.
+    for (int Y = 0; Y < MainSurface.height(); ++Y)
+        for (int X = 0; X < MainSurface.width(); ++X)
+            if (!Content.contains(X, Y) && qAlpha(Image.pixel(X, Y)) != 255)
+                QFAIL(qPrintable(QStringLiteral("frame pixel %1,%2 not painted").arg(X).arg(Y)));
+}
+
+void TDialogTitleBarTest::closeIsTheOnlyButton()
+{
+    // Between the title, centred, and the close button lies plain caption
+    // where other title bars put minimise and maximise.
+    const QImage Image = Painted(MainSurface, LookWithTitle(QStringLiteral("Yaş")));
+    const QRectF Title = TDialogTitleBar::TitleRect(MainSurface);
+    const QRect Close = TDialogTitleBar::CloseButtonRect(MainSurface).toAlignedRect();
+    const QRect Gap(QPoint(int(Title.center().x()) + 40, Close.top()), QPoint(Close.left() - 1, Close.bottom()));
+    QCOMPARE(ColoursIn(Image, Gap).size(), 1);
+    // The close button shows its cross.
+    QVERIFY(ColoursIn(Image, Close).size() > 1);
+}
+
+void TDialogTitleBarTest::longTitleStopsBeforeTheCloseButton()
+{
+    // A box can be narrower than its title; the title is cut short, and the
+    // close button stays whole and free.
+    const QSize Narrow(160, 80);
+    const QRect Close = TDialogTitleBar::CloseButtonRect(Narrow).toAlignedRect().adjusted(-2, 0, 0, 0);
+    const QImage Untitled = Painted(Narrow, LookWithTitle(QString()));
+    const QImage Titled = Painted(Narrow, LookWithTitle(QString(60, u'W')));
+    QVERIFY(Titled != Untitled);
+    QCOMPARE(Titled.copy(Close), Untitled.copy(Close));
+}
+
+QTEST_MAIN(TDialogTitleBarTest)
+#include "tst_DialogTitleBar.moc"
