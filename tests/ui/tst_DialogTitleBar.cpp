@@ -1,6 +1,7 @@
 // The dialog title bar that the program draws on Wayland: where a point
 // lands, and what the frame paints, on surfaces of the main window's size
-// and of a narrow box.
+// and of a narrow box; and the Qt releases the program uses it with.
+#include "components/application/WaylandTitleBar.h"
 #include "components/titlebar/DialogTitleBar.h"
 
 #include <QPainter>
@@ -52,6 +53,8 @@ private slots:
     void paintsTheFrameAndLeavesTheContent();
     void closeIsTheOnlyButton();
     void longTitleStopsBeforeTheCloseButton();
+    void pluginFitsTheRunningQt_data();
+    void pluginFitsTheRunningQt();
 };
 
 void TDialogTitleBarTest::partUnderPoint_data()
@@ -118,6 +121,30 @@ void TDialogTitleBarTest::longTitleStopsBeforeTheCloseButton()
     const QImage Titled = Painted(Narrow, LookWithTitle(QString(60, u'W')));
     QVERIFY(Titled != Untitled);
     QCOMPARE(Titled.copy(Close), Untitled.copy(Close));
+}
+
+void TDialogTitleBarTest::pluginFitsTheRunningQt_data()
+{
+    QTest::addColumn<QVersionNumber>("running");
+    QTest::addColumn<QVersionNumber>("built");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Debian 12's own") << QVersionNumber(6, 4, 2) << QVersionNumber(6, 4) << true;
+    QTest::newRow("Debian 13's own") << QVersionNumber(6, 8, 2) << QVersionNumber(6, 8) << true;
+    QTest::newRow("built on 12, run on 13") << QVersionNumber(6, 8, 2) << QVersionNumber(6, 4) << true;
+    QTest::newRow("built on 13, run on 12") << QVersionNumber(6, 4, 2) << QVersionNumber(6, 8) << true;
+    QTest::newRow("a later release's own") << QVersionNumber(6, 9, 0) << QVersionNumber(6, 9) << true;
+    QTest::newRow("built on 13, run on a later") << QVersionNumber(6, 9, 1) << QVersionNumber(6, 8) << false;
+    QTest::newRow("built on a later, run on 13") << QVersionNumber(6, 8, 2) << QVersionNumber(6, 9) << false;
+    QTest::newRow("built on 6.9, run on 6.10") << QVersionNumber(6, 10) << QVersionNumber(6, 9) << false;
+    QTest::newRow("before the interface settled") << QVersionNumber(6, 3, 2) << QVersionNumber(6, 4) << false;
+}
+
+void TDialogTitleBarTest::pluginFitsTheRunningQt()
+{
+    QFETCH(QVersionNumber, running);
+    QFETCH(QVersionNumber, built);
+    QFETCH(bool, fits);
+    QCOMPARE(TitleBarPluginFits(running, built), fits);
 }
 
 QTEST_MAIN(TDialogTitleBarTest)

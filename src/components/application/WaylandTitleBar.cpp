@@ -13,13 +13,6 @@ namespace {
 constexpr char TitleBarKey[] = "yashesapla-dialog";
 constexpr char TitleBarVariable[] = "QT_WAYLAND_DECORATION";
 
-// The Qt releases whose title bar interface is the one the plugin implements:
-// its declaration is the same, byte for byte, from 6.4 to 6.8.
-bool QtHasTheInterface(const QVersionNumber &Running)
-{
-    return Running >= QVersionNumber(6, 4) && Running < QVersionNumber(6, 9);
-}
-
 // Qt may open a Wayland display: one is named, or Qt is told to use Wayland.
 // Elsewhere nothing needs looking up.
 bool WaylandPossible()
@@ -30,11 +23,21 @@ bool WaylandPossible()
 
 } // namespace
 
+bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built)
+{
+    const auto UnchangedSince64 = [](const QVersionNumber &Version) {
+        return Version >= QVersionNumber(6, 4) && Version < QVersionNumber(6, 9);
+    };
+    const bool SameRelease =
+        Running.majorVersion() == Built.majorVersion() && Running.minorVersion() == Built.minorVersion();
+    return SameRelease || (UnchangedSince64(Built) && UnchangedSince64(Running));
+}
+
 QString ChooseDialogTitleBar(const QString &ProgramPath)
 {
 #ifdef YAS_TITLE_BAR_PLUGIN
     if (!WaylandPossible() || qEnvironmentVariableIsSet(TitleBarVariable)
-        || !QtHasTheInterface(QLibraryInfo::version()))
+        || !TitleBarPluginFits(QLibraryInfo::version(), QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR)))
         return {};
     const QString ProgramFolder = QFileInfo(ProgramPath).path();
     // Installed, and in the build tree.

@@ -6,6 +6,13 @@
 #pragma once
 
 #include <QString>
+#include <QVersionNumber>
+
+// Whether a title bar plugin built with Qt Built has the interface of the
+// running Qt: the one it was built with, in its own minor release. The
+// interface's declaration is the same, byte for byte, in every Qt from 6.4 to
+// 6.8, so a plugin built with any of them fits all of them.
+bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built);
 
 // Before the Qt application exists: has Qt's Wayland client draw the
 // program's dialog title bar, if the title bar plugin lies in the program's
