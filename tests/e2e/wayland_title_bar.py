@@ -64,30 +64,34 @@ class Desk:
 def drag_caption(desk, frame):
     """Presses on the caption and moves the pointer, towards the output's
     middle, until the window is seen to follow; then lets go. Returns the
-    window's frame afterwards."""
+    window's frame afterwards.
+
+    The compositor moves the window with the pointer once it has taken the
+    move over, which a busy machine delays: the pointer goes on moving, 30
+    steps out and then to and fro. Where the window stays put all the same,
+    the pointer lets go and presses again, as a person would: weston 14 with
+    Qt 6.8 moves no window on the press that first activates it, whatever
+    title bar Qt draws."""
     start = (frame[0] + 80, frame[1] + CAPTION_Y)
     middle = (frame[0] + frame[2] / 2, frame[1] + frame[3] / 2)
     step = (4 if middle[0] < OUTPUT[0] / 2 else -4, 3 if middle[1] < OUTPUT[1] / 2 else -3)
-    desk.pointer("mousemove", *start)
-    desk.pointer("mousedown", 1)
-    # The compositor moves the window with the pointer once it has taken the
-    # move over, which a busy machine delays: the pointer goes on moving, 30
-    # steps out and then to and fro, until the window has moved.
     deadline = time.monotonic() + PATIENCE
-    count = 0
-    while True:
-        count += 1
-        reach = count if count <= 30 else 29 + count % 2
-        desk.pointer("mousemove", start[0] + step[0] * reach, start[1] + step[1] * reach)
-        # A pointer that strays off the window before the move widens what
-        # shows; only the frame itself, moved, counts.
-        seen = desk.frame(rest=False)
-        if seen and seen[2:] == FRAME_SIZE and seen[:2] != frame[:2]:
-            break
-        if time.monotonic() > deadline:
-            desk.pointer("mouseup", 1)
-            raise Failure(f"no move of the window within {PATIENCE} s of a drag on its caption")
-    desk.pointer("mouseup", 1)
+    moved = False
+    while not moved:
+        desk.pointer("mousemove", *start)
+        desk.pointer("mousedown", 1)
+        for count in range(1, 61):
+            reach = count if count <= 30 else 29 + count % 2
+            desk.pointer("mousemove", start[0] + step[0] * reach, start[1] + step[1] * reach)
+            # A pointer that strays off the window before the move widens
+            # what shows; only the frame itself, moved, counts.
+            seen = desk.frame(rest=False)
+            moved = seen and seen[2:] == FRAME_SIZE and seen[:2] != frame[:2]
+            if moved or time.monotonic() > deadline:
+                break
+        desk.pointer("mouseup", 1)
+        if not moved and time.monotonic() > deadline:
+            raise Failure(f"no move of the window within {PATIENCE} s of drags on its caption")
     moved = wait_for(desk.frame, "window after the drag")
     if moved[2:] != FRAME_SIZE:
         raise Failure(f"the window is {moved[2]}x{moved[3]} after a move, not {FRAME_SIZE[0]}x{FRAME_SIZE[1]}")
