@@ -60,6 +60,19 @@ class Desk:
             self.pointer("mousemove", *REST)
         return self.output.window_box()
 
+    def framed_window(self):
+        """The window's frame once it shows at the dialog frame's size."""
+        frame = self.frame()
+        return frame if frame and frame[2:] == FRAME_SIZE else None
+
+
+def caption_point(frame):
+    return (frame[0] + 80, frame[1] + CAPTION_Y)
+
+
+def close_point(frame):
+    return (frame[0] + frame[2] - CLOSE_FROM_RIGHT, frame[1] + CAPTION_Y)
+
 
 def drag_caption(desk, frame):
     """Presses on the caption and moves the pointer, towards the output's
@@ -72,7 +85,7 @@ def drag_caption(desk, frame):
     the pointer lets go and presses again, as a person would: weston 14 with
     Qt 6.8 moves no window on the press that first activates it, whatever
     title bar Qt draws."""
-    start = (frame[0] + 80, frame[1] + CAPTION_Y)
+    start = caption_point(frame)
     middle = (frame[0] + frame[2] / 2, frame[1] + frame[3] / 2)
     step = (4 if middle[0] < OUTPUT[0] / 2 else -4, 3 if middle[1] < OUTPUT[1] / 2 else -3)
     deadline = time.monotonic() + PATIENCE
@@ -111,30 +124,26 @@ def main(program, artifacts):
         if not atspi_window.start_x_server(children):
             raise Failure("Xvfb gave no display")
         children.append(weston_output.start("x11", socket, work, os.path.join(artifacts, "weston.log")))
-        environment = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
-                           LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
-        environment.pop("DISPLAY", None)
-        program_process = subprocess.Popen([program], env=environment,
+        program_process = subprocess.Popen([program], env=weston_output.program_environment(socket),
                                            stdout=open(os.path.join(artifacts, "program.log"), "w"),
                                            stderr=subprocess.STDOUT)
         children.append(program_process)
         desk = Desk(weston_output.Output(socket, work))
 
-        frame = wait_for(lambda: (lambda f: f if f and f[2:] == FRAME_SIZE else None)(desk.frame()),
-                         f"window of {FRAME_SIZE[0]}x{FRAME_SIZE[1]} on the output")
+        frame = wait_for(desk.framed_window, f"window of {FRAME_SIZE[0]}x{FRAME_SIZE[1]} on the output")
 
         # 1. A drag on the caption moves the window, at its size.
         frame = drag_caption(desk, frame)
 
         # 2. A double click on the caption; the drag afterwards shows that
         # the clicks have been handled, and the window keeps its size.
-        desk.pointer("mousemove", frame[0] + 80, frame[1] + CAPTION_Y)
+        desk.pointer("mousemove", *caption_point(frame))
         desk.pointer("click", "--repeat", 2, "--delay", 80, 1)
         frame = drag_caption(desk, frame)
 
         # 3. Pressed on the close button and let go on the caption: nothing
         # closes, and a drag afterwards still moves the window.
-        close = (frame[0] + frame[2] - CLOSE_FROM_RIGHT, frame[1] + CAPTION_Y)
+        close = close_point(frame)
         desk.pointer("mousemove", *close)
         desk.pointer("mousedown", 1)
         desk.pointer("mousemove", close[0] - 150, close[1])
@@ -144,8 +153,7 @@ def main(program, artifacts):
             raise Failure(f"the program ended ({program_process.returncode}) on a close let go elsewhere")
 
         # 4. A click on the close button ends the program.
-        close = (frame[0] + frame[2] - CLOSE_FROM_RIGHT, frame[1] + CAPTION_Y)
-        desk.pointer("mousemove", *close)
+        desk.pointer("mousemove", *close_point(frame))
         desk.pointer("click", 1)
         wait_for(lambda: program_process.poll() is not None, "end of the program after a click on close")
         if program_process.returncode != 0:

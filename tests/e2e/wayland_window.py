@@ -70,9 +70,7 @@ def main(program, artifacts):
     weston = weston_output.start("headless", socket, work, os.path.join(work, "weston.log"))
     program_process = None
     try:
-        environment = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
-        environment.pop("DISPLAY", None)
+        environment = weston_output.program_environment(socket, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program_process = subprocess.Popen([program], env=environment,
                                            stdout=open(os.path.join(work, "program.log"), "w"),
                                            stderr=subprocess.STDOUT)

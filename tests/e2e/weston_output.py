@@ -16,6 +16,9 @@ start(backend, socket, work, log)
 wait_for(condition, what, timeout=PATIENCE)
     Calls condition until it gives something true, and returns that. Raises
     TimeoutError naming what.
+program_environment(socket, **more)
+    A copy of the environment for the program on weston's socket: Qt's
+    Wayland platform, no X display, a Turkish locale, and more.
 Output.window_box()
     Takes a picture of the output and returns the box of what is not black in
     it, leaving out a band at the right and bottom edges (where a test may
@@ -71,6 +74,13 @@ def start(backend, socket, work, log):
     if weston.poll() is not None:
         raise RuntimeError(f"weston ended with {weston.returncode}; see {log}")
     return weston
+
+
+def program_environment(socket, **more):
+    environment = dict(os.environ, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland", LANG="tr_TR.UTF-8",
+                       LC_ALL="tr_TR.UTF-8", **more)
+    environment.pop("DISPLAY", None)
+    return environment
 
 
 class Output:

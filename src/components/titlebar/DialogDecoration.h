@@ -14,8 +14,6 @@ class TDialogDecoration : public QtWaylandClient::QWaylandAbstractDecoration {
     Q_OBJECT
 
 public:
-    TDialogDecoration() = default;
-
     QMargins margins(MarginsType Type = Full) const override;
     bool handleMouse(QtWaylandClient::QWaylandInputDevice *InputDevice, const QPointF &Local, const QPointF &Global,
         Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) override;
