@@ -1,11 +1,20 @@
 // What assistive technology, a screen reader or voice control over AT-SPI,
-// learns of the date field and what it may do with it. The field is one
-// spin box whose text and value are the date it shows; Increase and
-// Decrease step the section in hand as Up and Down do; text set or inserted
-// from outside goes through the field's own editing, read as a pasted date
-// and refused when it is none, so that what the field shows is always what
-// the Calculate command reads. The text field inside the widget is not
-// offered: its text is the field's.
+// learns of the date field and what it may do with it. The field is one spin
+// box; Increase and Decrease step the section in hand as Up and Down do.
+//
+// Its text is the text field's inside it, read through Qt's own interface of
+// that text field, as Qt's spin boxes do; the text field itself is not
+// offered, so nothing edits it past the field. An edit from outside goes
+// through the field as the user's would: text inserted is typed over the
+// section it lands in (or the stretch it replaces), a deletion erases as
+// Delete does, and both are taken as leaving the field takes them. Setting
+// the whole text is a paste, and so is inserting the clipboard's text, which
+// is how AT-SPI hands a paste over: read at once, refused when it is no date.
+// A cut reaches the field as a deletion. What the field refuses changes
+// nothing and beeps: AT-SPI tells the tool every edit went through, whatever
+// the field answers.
+//
+// No value is offered: a date is no number a person could use.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -14,13 +23,9 @@ class TDateField;
 
 class TDateFieldAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface,
-                             public QAccessibleValueInterface {
+                             public QAccessibleEditableTextInterface {
 public:
     explicit TDateFieldAccessible(TDateField *Field);
-
-    // From now on Qt builds this interface for every date field.
-    static void Install();
 
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -33,8 +38,8 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &ActionName) override;
 
-    // The text as the field shows it, with its selection and caret;
-    // selecting goes through the field as a drag does.
+    // Read from the text field; what is marked is marked through the field,
+    // as a drag marks it.
     void selection(int SelectionIndex, int *StartOffset, int *EndOffset) const override;
     int selectionCount() const override;
     void addSelection(int StartOffset, int EndOffset) override;
@@ -43,26 +48,26 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int Position) override;
     QString text(int StartOffset, int EndOffset) const override;
+    QString textBeforeOffset(
+        int Offset, QAccessible::TextBoundaryType Boundary, int *StartOffset, int *EndOffset) const override;
+    QString textAfterOffset(
+        int Offset, QAccessible::TextBoundaryType Boundary, int *StartOffset, int *EndOffset) const override;
+    QString textAtOffset(
+        int Offset, QAccessible::TextBoundaryType Boundary, int *StartOffset, int *EndOffset) const override;
     int characterCount() const override;
     QRect characterRect(int Offset) const override;
     int offsetAtPoint(const QPoint &Point) const override;
     void scrollToSubstring(int StartIndex, int EndIndex) override;
     QString attributes(int Offset, int *StartOffset, int *EndOffset) const override;
 
-    // The whole text with the change made, read as a pasted date.
     void deleteText(int StartOffset, int EndOffset) override;
     void insertText(int Offset, const QString &Text) override;
     void replaceText(int StartOffset, int EndOffset, const QString &Text) override;
 
-    // The date shown, as the day number of the value it gives (the picker's
-    // TDateTime), or nothing where the field shows no real date; set, it
-    // takes that day.
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &Value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
-
 private:
     TDateField *Field() const;
+    // Qt's text interface of the text field inside.
+    QAccessibleTextInterface *Shown() const;
+    // Replaces the text from Start to End with Text as the user would.
+    void Edit(int StartOffset, int EndOffset, const QString &Text);
 };
