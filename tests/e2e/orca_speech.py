@@ -1,9 +1,11 @@
 """What Orca, the screen reader, says while a blind user works the window with
 the keyboard: "Hesapla" pressed twice, a birth date after today typed and
-pressed, an age that cannot be computed pressed, the calendar opened and
-walked with the arrow keys. Every check
-compares what Orca would speak, as its debug log records it, with the
-literal text.
+pressed, an age that cannot be computed pressed; then, with the program
+started anew on other todays, the calendar opened from the field (Tab, then
+F4 or Alt+Down), walked by day and by week, and closed with Enter and with
+Escape: Orca names each day reached with its month and year, and no other
+day, and then the field with its date. Every check compares what Orca would
+speak, as its debug log records it, with the literal text.
 
     orca_speech.py PROGRAM TODAY_FILE PRELOAD WORK_DIR ANNOUNCED_BY
 
@@ -16,6 +18,7 @@ no speech synthesiser: it still logs what it would say.
 """
 
 import codecs
+import datetime
 import os
 import pty
 import queue
@@ -48,25 +51,27 @@ ERROR_BOX_TEXT = "Invalid argument to date encode."
 NORMAL_TODAY = "@2022-06-15 12:00:00"
 FIRST_DATE = "23.01.2017"
 DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
-# Keys in the open calendar and the day Orca must name after each.
-CALENDAR_WALK = (
-    ("F4", "23 Ocak 2017 Pazartesi"),
-    ("Right", "24 Ocak 2017 Salı"),
-    ("Down", "31 Ocak 2017 Salı"),
-    ("Down", "7 Şubat 2017 Salı"),
-    ("Left", "6 Şubat 2017 Pazartesi"),
-    ("Up", "30 Ocak 2017 Pazartesi"),
+# The todays the calendar is opened on, the program started anew for each:
+# the calendar starts on today when it is first opened. The first is the
+# today of the presses before.
+CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00", "@2023-12-31 12:00:00")
+# Keys in the open calendar, and the days they move by.
+CALENDAR_WALK = (("Right", 1), ("Down", 7), ("Down", 7), ("Left", -1), ("Up", -7))
+AFTER_ENTER_WALK = (("Left", -1), ("Up", -7))
+# A day's name anywhere in what Orca says.
+DAY_NAME = re.compile(
+    r"\b\d{1,2} (?:" + "|".join(atspi_window.MONTHS) + r") \d{4} (?:" + "|".join(atspi_window.WEEKDAYS) + r")\b"
 )
 # How Orca words what the window shows, from the release of Orca that
 # first words it so: Debian 12 has Orca 43, Debian 13 Orca 48.
 WORDING = {
     43: {
         "button": "Hesapla push button.",
-        "field": f"Doğum tarihi {FIRST_DATE} spin button.",
+        "field": "Doğum tarihi {} spin button.",
     },
     48: {
         "button": "Hesapla button.",
-        "field": f"Doğum tarihi spin button {FIRST_DATE}.",
+        "field": "Doğum tarihi spin button {}.",
     },
 }
 # How long Orca may take to speak after a key; generous for a busy machine.
@@ -207,6 +212,15 @@ def start_orca(work, log):
     )
 
 
+def restart_program(process, program, today_file, today, preload, work):
+    process.terminate()
+    status = process.wait(timeout=20)
+    check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    with open(today_file, "w") as written:
+        written.write(today + "\n")
+    return start_program(program, today_file, preload, work)
+
+
 def start_program(program, today_file, preload, work):
     environment = atspi_window.program_environment(today_file, preload, base=private_environment(work))
     # Qt holds each key back until the screen reader has seen it, and loses
@@ -316,25 +330,78 @@ def names_day(said, day):
     return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
 
 
-def walk_calendar(log, wording):
-    key("shift+Tab")
-    key("ctrl+a")
-    type_text(FIRST_DATE)
+def other_days(spoken, day):
+    return [said for said in spoken if any(name != day for name in named_days(said))]
+
+
+def named_days(said):
+    return DAY_NAME.findall(said)
+
+
+def expect_day(log, pressed, day):
+    """After pressing: Orca names day, and no other day."""
     log.settle()
-    for pressed, day in CALENDAR_WALK:
-        mark = len(log.spoken)
-        key(pressed)
-        said_day = lambda: any(names_day(said, day) for said in log.spoken[mark:])
-        check(
-            log.wait_for(f"{day} after {pressed}", said_day),
-            f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {day!r}",
-        )
     mark = len(log.spoken)
-    key("Escape")
-    check(
-        log.wait_for("the date field again", log.said(mark, wording["field"])),
-        f"Escape in the calendar: Orca said {log.spoken_since(mark)}",
-    )
+    key(pressed)
+    name = atspi_window.day_name(day)
+    said_day = lambda: any(names_day(said, name) for said in log.spoken[mark:])
+    if check(log.wait_for(f"{name} after {pressed}", said_day),
+             f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {name!r}"):
+        wrong = other_days(log.spoken_since(mark), name)
+        check(not wrong, f"{pressed} in the calendar: Orca named another day than {name!r}: {wrong}")
+
+
+def expect_field(log, wording, pressed, day, what):
+    """After pressing: Orca says the field with day as its date, and names
+    no day."""
+    log.settle()
+    mark = len(log.spoken)
+    key(pressed)
+    field = wording["field"].format(atspi_window.field_text(day))
+    if check(log.wait_for(f"the date field after {what}", log.said(mark, field)),
+             f"{what}: Orca said {log.spoken_since(mark)}, not {field!r}"):
+        named = [said for said in log.spoken_since(mark) if named_days(said)]
+        check(not named, f"{what}: Orca named days: {named}")
+
+
+def walk_calendar(log, wording, first_opening):
+    """From "Hesapla", with the field showing FIRST_DATE: Tab to the field,
+    the calendar opened with first_opening, walked, closed with Enter;
+    opened again with the other opening, walked, closed with Escape."""
+    day = datetime.date(2017, 1, 23)
+    expect_field(log, wording, "Tab", day, "Tab to the field")
+    openings = ("F4", "alt+Down") if first_opening == "F4" else ("alt+Down", "F4")
+    for opening, walk, close in ((openings[0], CALENDAR_WALK, "Return"), (openings[1], AFTER_ENTER_WALK, "Escape")):
+        expect_day(log, opening, day)
+        chosen = day
+        for pressed, days in walk:
+            chosen += datetime.timedelta(days=days)
+            expect_day(log, pressed, chosen)
+        if close == "Return":
+            day = chosen
+        expect_field(log, wording, close, day, f"{close} in the calendar")
+
+
+def calendar_rounds(log, wording, process, program, today_file, preload, work):
+    """The calendar walked on each of the todays, the program started anew
+    for each but the first; gives the program that runs at the end."""
+    for number, today in enumerate(CALENDAR_TODAYS):
+        if number > 0:
+            process = restart_program(process, program, today_file, today, preload, work)
+            mark = len(log.spoken)
+            if not focus_window() or not check(log.wait_for("the focused button", log.said(mark, wording["button"])),
+                                               f"the window came up on {today}: Orca said {log.spoken_since(mark)}"):
+                return process
+        else:
+            # From the boxes' presses the focus is on "Hesapla", and the
+            # field shows the date the boxes wanted; typed back.
+            key("shift+Tab")
+            key("ctrl+a")
+            type_text(FIRST_DATE)
+            key("Tab")
+        log.settle()
+        walk_calendar(log, wording, "F4" if number % 2 == 0 else "alt+Down")
+    return process
 
 
 def work_the_window(log, wording, announcement, today_file):
@@ -349,7 +416,6 @@ def work_the_window(log, wording, announcement, today_file):
     log.settle()
     press_hesapla_twice(log, announcement)
     press_for_the_boxes(log, wording, announcement, today_file)
-    walk_calendar(log, wording)
 
 
 def main():
@@ -363,6 +429,7 @@ def main():
         if check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
             process = start_program(program, today_file, preload, work)
             work_the_window(log, wording, announcement, today_file)
+            process = calendar_rounds(log, wording, process, program, today_file, preload, work)
     finally:
         if process:
             process.terminate()
@@ -384,8 +451,9 @@ def main():
         sys.exit(1)
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
-        " after today, the error box for an age beyond the calendar; the date field spoken again after the"
-        " calendar; each calendar day named with its date"
+        " after today, the error box for an age beyond the calendar; on"
+        f" {len(CALENDAR_TODAYS)} todays the calendar opened with F4 and Alt+Down, each day reached named with its"
+        " date and no other, the field spoken with its new date after Enter and its date after Escape"
     )
 
 
