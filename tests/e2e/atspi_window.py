@@ -170,8 +170,11 @@ def program_environment(today_file=None, preload=None, base=None):
 
 
 def set_today(today_file, when):
-    with open(today_file, "w") as today:
+    # Replaced whole: libfaketime reads the file at every question for the
+    # time, and Debian 13's takes an empty one for a fault.
+    with open(today_file + ".new", "w") as today:
         today.write(when + "\n")
+    os.replace(today_file + ".new", today_file)
 
 
 def end_processes(children):

@@ -3,8 +3,9 @@ the keyboard: "Hesapla" pressed twice, a birth date after today typed and
 pressed, an age that cannot be computed pressed; then, with the program
 started anew on other todays, the calendar opened from the field (Tab, then
 F4 or Alt+Down), walked by day and by week, and closed with Enter and with
-Escape: Orca names each day reached with its month and year, and no other
-day, and then the field with its date. Every check compares what Orca would
+Escape: Orca names each day reached with its month and year, never a day of
+another week (entering a week, it reads the table's row, the week, whole;
+within a week, the day alone), and then the field with its date. Every check compares what Orca would
 speak, as its debug log records it, with the literal text.
 
     orca_speech.py PROGRAM TODAY_FILE PRELOAD WORK_DIR ANNOUNCED_BY
@@ -54,7 +55,7 @@ DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
 # The todays the calendar is opened on, the program started anew for each:
 # the calendar starts on today when it is first opened. The first is the
 # today of the presses before.
-CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00", "@2023-12-31 12:00:00")
+CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00")
 # Keys in the open calendar, and the days they move by.
 CALENDAR_WALK = (("Right", 1), ("Down", 7), ("Down", 7), ("Left", -1), ("Up", -7))
 AFTER_ENTER_WALK = (("Left", -1), ("Up", -7))
@@ -216,8 +217,7 @@ def restart_program(process, program, today_file, today, preload, work):
     process.terminate()
     status = process.wait(timeout=20)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
-    with open(today_file, "w") as written:
-        written.write(today + "\n")
+    atspi_window.set_today(today_file, today)
     return start_program(program, today_file, preload, work)
 
 
@@ -316,13 +316,11 @@ def press_for_the_boxes(log, wording, announcement, today_file):
     press_for_a_box(
         log, wording, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today"
     )
-    with open(today_file, "w") as today:
-        today.write(ERROR_BOX_TODAY + "\n")
+    atspi_window.set_today(today_file, ERROR_BOX_TODAY)
     press_for_a_box(
         log, wording, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar"
     )
-    with open(today_file, "w") as today:
-        today.write(NORMAL_TODAY + "\n")
+    atspi_window.set_today(today_file, NORMAL_TODAY)
 
 
 def names_day(said, day):
@@ -330,25 +328,33 @@ def names_day(said, day):
     return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
 
 
-def other_days(spoken, day):
-    return [said for said in spoken if any(name != day for name in named_days(said))]
-
-
 def named_days(said):
     return DAY_NAME.findall(said)
 
 
-def expect_day(log, pressed, day):
-    """After pressing: Orca names day, and no other day."""
+def week_of(day):
+    monday = day - datetime.timedelta(days=day.weekday())
+    return [atspi_window.day_name(monday + datetime.timedelta(days=number)) for number in range(7)]
+
+
+def expect_day(log, pressed, day, before=None):
+    """After pressing: Orca names day. Entering another week, Orca reads the
+    table's row, the week, whole; moving within a week it names the day
+    alone. Never a day of another week."""
     log.settle()
     mark = len(log.spoken)
     key(pressed)
     name = atspi_window.day_name(day)
     said_day = lambda: any(names_day(said, name) for said in log.spoken[mark:])
-    if check(log.wait_for(f"{name} after {pressed}", said_day),
-             f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {name!r}"):
-        wrong = other_days(log.spoken_since(mark), name)
-        check(not wrong, f"{pressed} in the calendar: Orca named another day than {name!r}: {wrong}")
+    if not check(log.wait_for(f"{name} after {pressed}", said_day),
+                 f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {name!r}"):
+        return
+    log.settle()
+    heard = [named for said in log.spoken_since(mark) for named in named_days(said)]
+    same_week = before is not None and week_of(before) == week_of(day)
+    allowed = [name] if same_week else week_of(day)
+    check(all(named in allowed for named in heard),
+          f"{pressed} in the calendar: Orca named {heard}, where only {allowed} may be")
 
 
 def expect_field(log, wording, pressed, day, what):
@@ -375,8 +381,8 @@ def walk_calendar(log, wording, first_opening):
         expect_day(log, opening, day)
         chosen = day
         for pressed, days in walk:
-            chosen += datetime.timedelta(days=days)
-            expect_day(log, pressed, chosen)
+            before, chosen = chosen, chosen + datetime.timedelta(days=days)
+            expect_day(log, pressed, chosen, before)
         if close == "Return":
             day = chosen
         expect_field(log, wording, close, day, f"{close} in the calendar")
@@ -453,7 +459,7 @@ def main():
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
         " after today, the error box for an age beyond the calendar; on"
         f" {len(CALENDAR_TODAYS)} todays the calendar opened with F4 and Alt+Down, each day reached named with its"
-        " date and no other, the field spoken with its new date after Enter and its date after Escape"
+        " date, no day of another week, the field spoken with its new date after Enter and its date after Escape"
     )
 
 

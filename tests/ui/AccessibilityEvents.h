@@ -80,10 +80,7 @@ public:
     void Clear() { m_events.clear(); }
 
 private:
-    static QPlatformAccessibility *Platform()
-    {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
+    static QPlatformAccessibility *Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
 
     static void Record(QAccessibleEvent *Event)
     {

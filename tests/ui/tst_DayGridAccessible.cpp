@@ -16,7 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QFile>
+#include <QSaveFile>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +26,15 @@
 namespace {
 
 enum class TOpening { F4, AltDown, ArrowClick };
+
+// Sets the computer's clock as libfaketime reads it, in its notation. The
+// file is replaced whole: libfaketime reads it at every question for the
+// time, from any thread, and takes an empty file for a fault.
+bool SetClock(const QByteArray &When)
+{
+    QSaveFile Clock(qEnvironmentVariable("FAKETIME_TIMESTAMP_FILE"));
+    return Clock.open(QIODevice::WriteOnly) && Clock.write(When + '\n') > 0 && Clock.commit();
+}
 
 QString DayName(QDate Day)
 {
@@ -77,10 +86,7 @@ void TestDayGridAccessible::cleanup()
 
 void TestDayGridAccessible::Start(QDate Today, QDate Shown)
 {
-    QFile TodayFile(qEnvironmentVariable("FAKETIME_TIMESTAMP_FILE"));
-    QVERIFY(TodayFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    TodayFile.write(Today.toString(QStringLiteral("@yyyy-MM-dd 12:00:00\n")).toLatin1());
-    TodayFile.close();
+    QVERIFY(SetClock(Today.toString(QStringLiteral("@yyyy-MM-dd 12:00:00")).toLatin1()));
     QCOMPARE(QDate::currentDate(), Today);
     m_today = Today;
 
@@ -89,8 +95,8 @@ void TestDayGridAccessible::Start(QDate Today, QDate Shown)
             static_cast<uint16_t>(Today.month()), static_cast<uint16_t>(Today.day()));
     });
     m_picker->setAccessibleName(QStringLiteral("Doğum tarihi"));
-    m_picker->SetDate(CalendarToDate(static_cast<uint16_t>(Shown.year()), static_cast<uint16_t>(Shown.month()),
-        static_cast<uint16_t>(Shown.day())));
+    m_picker->SetDate(CalendarToDate(
+        static_cast<uint16_t>(Shown.year()), static_cast<uint16_t>(Shown.month()), static_cast<uint16_t>(Shown.day())));
     m_picker->resize(305, 34);
     m_picker->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_picker.get()));
@@ -107,8 +113,8 @@ void TestDayGridAccessible::Open(TOpening How)
         QTest::keyClick(m_picker.get(), Qt::Key_Down, Qt::AltModifier);
         break;
     case TOpening::ArrowClick:
-        QTest::mouseClick(m_picker.get(), Qt::LeftButton, {},
-            DateFieldRect(*m_picker, QStyle::SC_ComboBoxArrow).center());
+        QTest::mouseClick(
+            m_picker.get(), Qt::LeftButton, {}, DateFieldRect(*m_picker, QStyle::SC_ComboBoxArrow).center());
         break;
     }
     QTRY_VERIFY(m_picker->DroppedDown() && Days()->hasFocus());
@@ -142,9 +148,7 @@ void TestDayGridAccessible::gridAnswersAsATable()
     Start(QDate(2025, 1, 22), QDate(2017, 1, 23));
     Open(TOpening::F4);
     QAccessibleInterface *Grid = this->Grid();
-    // A table to whoever asks it as one; a pane by its role, so that a
-    // screen reader does not read a whole week at each step.
-    QCOMPARE(Grid->role(), QAccessible::Pane);
+    QCOMPARE(Grid->role(), QAccessible::Table);
     QAccessibleTableInterface *Table = Grid->tableInterface();
     QVERIFY(Table);
     QCOMPARE(Table->rowCount(), 6);
@@ -302,6 +306,9 @@ void TestDayGridAccessible::focusIsOnTheMarkedDay()
 
 int main(int argc, char **argv)
 {
+    // The clock runs as the computer's until a test sets it; libfaketime
+    // reads the file from the first time it is asked.
+    SetClock("+0");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     InstallAccessibleInterfaces();

@@ -189,7 +189,7 @@ QAccessibleInterface *TDayCellAccessible::table() const
 } // namespace
 
 TDayGridAccessible::TDayGridAccessible(QTableView *View, QCalendarWidget *Calendar)
-    : QAccessibleWidget(View, QAccessible::Pane)
+    : QAccessibleWidget(View, QAccessible::Table)
     , m_calendar(Calendar)
 {
 }

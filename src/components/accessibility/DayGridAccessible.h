@@ -4,13 +4,8 @@
 // which says nothing of the month when the keyboard crosses into the next
 // one. The weekday headings are the columns' header cells; the day under the
 // keyboard is the table's focused child, the chosen day its selected cell.
-//
-// It answers as a table to whoever asks it as one, but its role is a pane's:
-// a screen reader reads a whole row of a table aloud each time the keyboard
-// enters the row, which here would be a week of seven dates at each step up
-// or down, with no word of which of them the keyboard is on. As a pane of
-// cells it hears only the day reached, with its column's heading when the
-// column changes.
+// A screen reader may read a table's row whole as the keyboard enters it, as
+// Orca does by default: here the week of the day reached.
 //
 // Children are numbered as the table view numbers them itself in the focus
 // and selection events it sends as the keyboard moves: its own header row
