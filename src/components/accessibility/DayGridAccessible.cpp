@@ -325,9 +325,22 @@ int TDayGridAccessible::rowCount() const
     return View()->model()->rowCount() - HeadingRows();
 }
 
-void TDayGridAccessible::modelChange(QAccessibleTableModelChangeEvent *)
+void TDayGridAccessible::modelChange(QAccessibleTableModelChangeEvent *Event)
 {
-    ForgetCells();
+    // Places that come or go let the cells go. A day keeps its place when
+    // the calendar shows another month, and with it its interface, which a
+    // screen reader may still hold; its name is another date then, which
+    // the reader's copy of it must learn.
+    if (Event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
+        ForgetCells();
+        return;
+    }
+    for (auto Cell = m_cells.cbegin(); Cell != m_cells.cend(); ++Cell) {
+        if (Cell.key().first < HeadingRows() || Cell.key().second < WeekNumberColumns())
+            continue;
+        QAccessibleEvent Renamed(QAccessible::accessibleInterface(Cell.value()), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&Renamed);
+    }
 }
 
 QString TDayGridAccessible::CellName(const QModelIndex &Cell) const

@@ -12,9 +12,10 @@
 // and header column count, hidden as the calendar keeps them. So the view's
 // events name the day they are about, and the places of those hidden
 // headers are children too, invisible and nameless. A cell's number comes
-// from its place in the calendar's model whenever it is asked for; the model
-// changes its columns when the calendar shows or hides week numbers, and
-// every cell described before is then let go.
+// from its place in the calendar's model whenever it is asked for. A cell is
+// kept by its place and says what lies there now; the model changes its
+// columns when the calendar shows or hides week numbers, and every cell
+// described before is then let go.
 #pragma once
 
 #include <QAccessibleWidget>
