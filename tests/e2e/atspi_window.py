@@ -72,6 +72,10 @@ Run(name, artifacts)
         wait_until, failing the run when the time is up.
     start_display()
         start_x_server, failing the run when it gives no display.
+Checks(name)
+    Checks that go on after one fails, as check(condition, message): each
+    failure is reported as it is found and kept in failures; the condition
+    is returned.
 key(*names), xdotool(*arguments), xdotool_found(*criteria)
     Keys pressed as a person presses them, other xdotool commands (their
     output), and the first window of an xdotool search (or None).
@@ -314,6 +318,18 @@ class Run:
                                    stderr=subprocess.STDOUT)
         self.children.append(process)
         return process
+
+
+class Checks:
+    def __init__(self, name):
+        self.name = name
+        self.failures = []
+
+    def __call__(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+            print(f"{self.name}: FAILED: {message}", file=sys.stderr)
+        return condition
 
 
 def xdotool(*arguments):

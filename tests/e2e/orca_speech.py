@@ -78,14 +78,7 @@ WORDING = {
 # How long Orca may take to speak after a key; generous for a busy machine.
 SPEECH_TIMEOUT = 30.0
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f"orca: FAILED: {message}", file=sys.stderr)
-    return condition
+check = atspi_window.Checks("orca")
 
 
 class OrcaLog:
@@ -453,7 +446,7 @@ def main():
     print("orca: what Orca said, in order:")
     for said in log.spoken:
         print("    " + said.replace("\n", "\n    "))
-    if failures:
+    if check.failures:
         sys.exit(1)
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
