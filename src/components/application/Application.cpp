@@ -4,6 +4,7 @@
 #include "components/application/ApplicationTitle.h"
 #include "components/application/ErrorBox.h"
 #include "components/application/GuardedApplication.h"
+#include "components/application/ScreenScaling.h"
 #include "components/application/SessionEnd.h"
 #include "components/application/WaylandTitleBar.h"
 #include "components/application/WindowIcon.h"
@@ -54,6 +55,7 @@ void TApplication::Initialize()
         }
         TSessionEnd::Watch();
         const QString TitleBarFolder = ChooseDialogTitleBar(QString::fromStdString(m_programPath));
+        LeaveScreenScalingToForms();
         m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
         FindDialogTitleBarIn(TitleBarFolder);
         m_sessionEnd = std::make_unique<TSessionEnd>();
