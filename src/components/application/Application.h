@@ -23,10 +23,11 @@ public:
     TApplication();
 
     // Opens the display. Without one, or with one that cannot be reached,
-    // the program says so in one line and ends with exit code 1. Where it makes the Qt application itself (not
-    // under a test, which brings its own), SIGTERM, SIGHUP and SIGINT from
-    // then on end the session through the event loop (see Run), unless the
-    // program was started with them ignored, as nohup starts it.
+    // the program says so in one line and ends with exit code 1. Where it
+    // makes the Qt application itself (not under a test, which brings its
+    // own), SIGTERM, SIGHUP and SIGINT from then on end the session through
+    // the event loop (see Run), unless the program was started with them
+    // ignored, as nohup starts it.
     void Initialize();
 
     // The first form created becomes the main window. Failures of its

@@ -2,8 +2,8 @@
 // do it themselves, by the rule of their window descriptions (TForm): fonts
 // of whole pixels, a layout scaled by the measured text height, and lines
 // of one pixel. Qt would otherwise scale every window as a whole by the
-// screen's resolution over 96, fractions of pixels included, on top of
-// the forms' own scaling.
+// screen's resolution over 96, fractions of pixels included, and show the
+// forms a screen of 96.
 #pragma once
 
 // Before the Qt application exists: Qt no longer scales the windows by the
