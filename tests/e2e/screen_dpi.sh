@@ -3,7 +3,8 @@
 # X resource Xft.dpi, which a scale or text size setting of 125%, 150% or
 # 200% writes), the program started as a user starts it. The window follows
 # its own rule, in whole pixels: where it stands, its size, lines of one
-# pixel; and the error box's icon grows with its text.
+# pixel; the drop-down calendar and the date message grow with their text,
+# and so does the error box's icon.
 #
 #   screen_dpi.sh PROGRAM WINDOW_PROBE ARTIFACT_DIR
 set -uo pipefail
@@ -68,6 +69,27 @@ outlines_shown() { # SHOT
     done
 }
 
+# The width of the program's visible window other than the main one.
+other_window_width() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid"); do
+        [[ $id == "$window" ]] && continue
+        xdotool getwindowgeometry --shell "$id" | awk -F= '$1 == "WIDTH" { print $2 }'
+        return 0
+    done
+    return 1
+}
+calendar_closed() { ! other_window_width >/dev/null; }
+
+# A window that shows text in the desktop's font grows with the resolution,
+# by at least half as much as it (text and frames do not grow alike): a
+# width at 96 dpi, then the width at each.
+declare -A width_at_96
+check_grown() { # NAME WIDTH
+    local least=$((${width_at_96[$1]:=$2} * (96 + dpi) / (2 * 96)))
+    (($2 >= least)) || fail "the $1 is $2 pixels wide, not at least $least as its ${width_at_96[$1]} at 96 dpi grown"
+}
+
 start_x_server 96
 for resolution in "${resolutions[@]}"; do
     read -r dpi client <<<"$resolution"
@@ -91,6 +113,16 @@ for resolution in "${resolutions[@]}"; do
         [[ $width == 1 ]] || fail "the $name outline is $width pixels wide, not 1"
     done
 
+    xdotool mousemove --window "$window" $(at $((8 + 305 - 12)) $((16 + 17))) click 1
+    calendar=$(wait_until "$patience" other_window_width) || fail "no calendar after a click on the date field's arrow"
+    check_grown calendar "$calendar"
+    xdotool key --clearmodifiers Escape
+    wait_until "$patience" calendar_closed || fail "the calendar stayed open after Escape"
+
+    open_box date_message
+    check_grown "date message" "$(xdotool getwindowgeometry --shell "$box" | awk -F= '$1 == "WIDTH" { print $2 }')"
+    answer_box
+
     open_box error_box
     wait_until "$patience" icon_shown "error_box_$dpi" || fail "the error box shows no icon"
     height=$(icon_height "error_box_$dpi")
@@ -103,5 +135,5 @@ for resolution in "${resolutions[@]}"; do
     "$probe" close "$window" || fail "could not ask the window to close"
     finish_program "$patience"
     [[ $status -eq 0 ]] || fail "$(describe_status "$status"), not exit code 0"
-    echo "screen_dpi: at $dpi dpi the window is $client at (310, 344), its outlines 1 pixel wide, the red of the error icon $height pixels high"
+    echo "screen_dpi: at $dpi dpi the window is $client at (310, 344), its outlines 1 pixel wide, the calendar $calendar pixels wide, the red of the error icon $height pixels high"
 done
