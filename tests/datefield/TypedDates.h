@@ -77,14 +77,12 @@ inline void AddRows(TLevel Level)
     Row("tr: over Ctrl+A, one digit", TR, Stored, "{Tab}{Ctrl+A}3.4.1990{Tab}", "3.04.1990", April3);
     Row("tr: over Ctrl+A, slashes", TR, Stored, "{Tab}{Ctrl+A}3/4/1990{Tab}", "3.04.1990", April3);
     Row("tr: over Ctrl+A, ISO", TR, Stored, "{Tab}{Ctrl+A}1990-04-03{Tab}", "3.04.1990", April3);
-    Row("tr: over Ctrl+A, two-digit year", TR, Stored, "{Tab}{Ctrl+A}3.4.90{Tab}", "3.04.1990", April3,
-        ThroughWindow);
+    Row("tr: over Ctrl+A, two-digit year", TR, Stored, "{Tab}{Ctrl+A}3.4.90{Tab}", "3.04.1990", April3, ThroughWindow);
     Row("tr: over Ctrl+A, mended", TR, Stored, "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}", "3.04.1990", April3,
         ThroughWindow);
-    Row("tr: over Ctrl+A, emptied, then typed", TR, Stored, "{Tab}{Ctrl+A}{Delete}3.4.1990{Tab}", "3.04.1990",
-        April3);
-    Row("tr: Ctrl+A given up with Right", TR, Stored, "{Tab}{Ctrl+A}{Right}1990{Tab}", "23.01.1990",
-        QDate(1990, 1, 23), ThroughWindow);
+    Row("tr: over Ctrl+A, emptied, then typed", TR, Stored, "{Tab}{Ctrl+A}{Delete}3.4.1990{Tab}", "3.04.1990", April3);
+    Row("tr: Ctrl+A given up with Right", TR, Stored, "{Tab}{Ctrl+A}{Right}1990{Tab}", "23.01.1990", QDate(1990, 1, 23),
+        ThroughWindow);
     Row("tr: Ctrl+A given up with Left", TR, Stored, "{Tab}{Ctrl+A}{Left}3{Tab}", "3.01.2017", QDate(2017, 1, 3));
     Row("tr: no more than 64 characters", TR, Stored,
         "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}",
@@ -96,14 +94,13 @@ inline void AddRows(TLevel Level)
         April3, ThroughWindow);
     Row("tr: pasted", TR, Stored, "{Tab}{Paste:03.04.1990}{Tab}", "3.04.1990", April3, ThroughWindow);
     Row("tr: pasted ISO", TR, Stored, "{Tab}{Paste:1990-04-03}", "3.04.1990", April3);
-    Row("tr: pasted with a line end", TR, Stored, "{Tab}{Paste: 3/4/90\\nmore}", "3.04.1990", April3,
-        ThroughWindow);
+    Row("tr: pasted with a line end", TR, Stored, "{Tab}{Paste: 3/4/90\\nmore}", "3.04.1990", April3, ThroughWindow);
     Row("tr: pasted, no date", TR, Stored, "{Tab}{Paste:yesterday}{Tab}", "23.01.2017", Stored, ThroughWindow);
     Row("tr: pasted, no date, while typing", TR, Stored, "{Tab}{End}19{Paste:yesterday}{Tab}", "23.01.2019",
         QDate(2019, 1, 23));
     Row("tr: pasted, a long first line cut at 64", TR, Stored, PasteOfLongLine("\\n"), "3.04.1990", April3);
-    Row("tr: pasted, a long first line cut at 64, more after it", TR, Stored, PasteOfLongLine("\\nmore"),
-        "3.04.1990", April3, ThroughWindow);
+    Row("tr: pasted, a long first line cut at 64, more after it", TR, Stored, PasteOfLongLine("\\nmore"), "3.04.1990",
+        April3, ThroughWindow);
     Row("tr: pasted, a long line without a line end cut at 64", TR, Stored, PasteOfLongLine(QString()), "3.04.1990",
         April3);
 
@@ -126,8 +123,8 @@ inline void AddRows(TLevel Level)
     // going down.
     Row("tr: emptied day stepped up", TR, Stored, "{Tab}{Backspace}{Up}{Tab}", "1.01.2017", QDate(2017, 1, 1));
     Row("tr: emptied day stepped down", TR, Stored, "{Tab}{Delete}{Down}{Tab}", "31.01.2017", QDate(2017, 1, 31));
-    Row("tr: emptied day stepped down in February", TR, QDate(2019, 2, 10), "{Tab}{Backspace}{Down}{Tab}",
-        "28.02.2019", QDate(2019, 2, 28));
+    Row("tr: emptied day stepped down in February", TR, QDate(2019, 2, 10), "{Tab}{Backspace}{Down}{Tab}", "28.02.2019",
+        QDate(2019, 2, 28));
     Row("tr: emptied month stepped down", TR, Stored, "{Tab}{Right}{Backspace}{Down}{Tab}", "23.12.2017",
         QDate(2017, 12, 23));
     Row("tr: emptied year stepped up", TR, Stored, "{Tab}{End}{Backspace}{Up}{Tab}", "23.01.0001", QDate(1, 1, 23));
@@ -143,8 +140,7 @@ inline void AddRows(TLevel Level)
     Row("tr: year 0000", TR, Stored, "{Tab}{End}0000{Tab}", "23.01.0000", Fails);
     Row("tr: year 90 taken by Enter", TR, Stored, "{Tab}{End}90{Enter}", "23.01.1990", QDate(1990, 1, 23),
         ThroughWindow);
-    Row("tr: year 90 taken by a step", TR, Stored, "{Tab}{End}90{Up}", "23.01.1991", QDate(1991, 1, 23),
-        ThroughWindow);
+    Row("tr: year 90 taken by a step", TR, Stored, "{Tab}{End}90{Up}", "23.01.1991", QDate(1991, 1, 23), ThroughWindow);
     Row("tr: year 90 taken by a click", TR, Stored, "{Tab}{End}90{Click:0}", "23.01.1990", QDate(1990, 1, 23),
         ThroughWindow);
 

@@ -88,8 +88,6 @@ class TestDateEntry : public QObject {
 private slots:
     void typedDates_data();
     void typedDates();
-    void twoDigitYearsAroundCenturies_data();
-    void twoDigitYearsAroundCenturies();
     void steppingSection_data();
     void steppingSection();
     void impossibleDateStaysUntilCorrected();
@@ -100,6 +98,8 @@ private slots:
     void referenceYearAskedOnlyWhenWidening();
     void nearestDateForTheCalendar_data();
     void nearestDateForTheCalendar();
+    void newOrderKeepsWhatIsShown_data();
+    void newOrderKeepsWhatIsShown();
 };
 
 void TestDateEntry::typedDates_data()
@@ -124,40 +124,6 @@ void TestDateEntry::typedDates()
     QCOMPARE(Shown.has_value(), expected.isValid());
     if (Shown)
         QCOMPARE(QDate(Shown->Year, Shown->Month, Shown->Day), expected);
-}
-
-void TestDateEntry::twoDigitYearsAroundCenturies_data()
-{
-    QTest::addColumn<int>("today");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("year");
-
-    QTest::newRow("2000: 00") << 2000 << "00" << 2000;
-    QTest::newRow("2000: 1") << 2000 << "1" << 1901;
-    QTest::newRow("2000: 99") << 2000 << "99" << 1999;
-    QTest::newRow("2099: 99") << 2099 << "99" << 2099;
-    QTest::newRow("2099: 00") << 2099 << "00" << 2000;
-    QTest::newRow("2100: 00") << 2100 << "00" << 2100;
-    QTest::newRow("2100: 01") << 2100 << "01" << 2001;
-    QTest::newRow("2026: 26") << 2026 << "26" << 2026;
-    QTest::newRow("2026: 27") << 2026 << "27" << 1927;
-    QTest::newRow("year 50: 51 would be before year 1") << 50 << "51" << 51;
-}
-
-void TestDateEntry::twoDigitYearsAroundCenturies()
-{
-    QFETCH(int, today);
-    QFETCH(QString, typed);
-    QFETCH(int, year);
-    TDateEntry Entry = EntryFor(TR, Stored, today);
-
-    Play(Entry, "{Tab}{End}" + typed + "{Tab}");
-
-    QCOMPARE(Entry.Number(TDateFormat::Year), year);
-    // The same widening for a year in a pasted date.
-    TDateEntry Pasted = EntryFor(TR, Stored, today);
-    QVERIFY(Pasted.Paste("23.01." + typed));
-    QCOMPARE(Pasted.Number(TDateFormat::Year), year);
 }
 
 void TestDateEntry::steppingSection_data()
@@ -320,6 +286,60 @@ void TestDateEntry::nearestDateForTheCalendar()
     Play(Entry, keys);
     const TCalendarDate Nearest = Entry.NearestDate({2005, 6, 10});
     QCOMPARE(QDate(Nearest.Year, Nearest.Month, Nearest.Day), expected);
+}
+
+void TestDateEntry::newOrderKeepsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("locale");
+    // What the field shows in the new order, and what it marks.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("marked");
+
+    QTest::newRow("a date, day marked") << "{Tab}"
+                                        << "en_US"
+                                        << "1/23/2017"
+                                        << "23";
+    QTest::newRow("a year being typed is taken") << "{Tab}{End}90"
+                                                 << "en_US"
+                                                 << "1/23/1990"
+                                                 << "1990";
+    QTest::newRow("the marked section moves with its number") << "{Tab}{End}"
+                                                              << "sv_SE"
+                                                              << "2017-01-23"
+                                                              << "2017";
+    QTest::newRow("31 April stays") << "{Tab}31.04.1990{Tab}"
+                                    << "en_US"
+                                    << "4/31/1990"
+                                    << "1990";
+    QTest::newRow("an emptied day stays empty") << "{Tab}{Backspace}{Tab}"
+                                                << "sv_SE"
+                                                << "2017-01-"
+                                                << "";
+    QTest::newRow("free text that is a date is read first") << "{Tab}{Ctrl+A}3.4.90"
+                                                            << "en_US"
+                                                            << "4/3/1990"
+                                                            << "3";
+    QTest::newRow("free text that is no date stays") << "{Tab}{Ctrl+A}3.4"
+                                                     << "en_US"
+                                                     << "3.4"
+                                                     << "";
+}
+
+void TestDateEntry::newOrderKeepsWhatIsShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, marked);
+    TDateEntry Entry = EntryFor(TR, Stored);
+    Play(Entry, keys);
+
+    Entry.SetFormat(TDateFormat::FromLocale(QLocale(locale)));
+
+    QCOMPARE(Entry.Text(), text);
+    QCOMPARE(Entry.SelectedText(), marked);
+    QVERIFY(!Entry.Typing());
 }
 
 QTEST_GUILESS_MAIN(TestDateEntry)

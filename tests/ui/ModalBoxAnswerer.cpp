@@ -76,7 +76,8 @@ void TModalBoxAnswerer::Answer(const QPointer<QWidget> &Box)
     switch (m_answer) {
     case PressOk: {
         const QList<QPushButton *> Buttons = Box->findChildren<QPushButton *>();
-        const auto Ok = std::find_if(Buttons.begin(), Buttons.end(), [](auto *Button) { return Caption(Button) == u"OK"; });
+        const auto Ok =
+            std::find_if(Buttons.begin(), Buttons.end(), [](auto *Button) { return Caption(Button) == u"OK"; });
         if (Ok != Buttons.end())
             QTest::mouseClick(*Ok, Qt::LeftButton);
         break;
