@@ -112,6 +112,8 @@ private slots:
     void calendarKeepsApplicationLook();
 
     void heightFollowsFont();
+    void sizeHintShowsTheWidestDate_data();
+    void sizeHintShowsTheWidestDate();
 
 private:
     // Shows a window with a button before the picker; the picker holds the
@@ -780,6 +782,41 @@ void TestDateTimePicker::heightFollowsFont()
     Picker.setFont(Font);
     QCOMPARE(Picker.height(), QFontMetrics(Font).height() + 8);
     QVERIFY(Picker.height() > 34);
+}
+
+void TestDateTimePicker::sizeHintShowsTheWidestDate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    // Two-digit days and months and a four-digit year, the longest text a
+    // date has in each order.
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "28.12.2017";
+    QTest::newRow("en_US") << "en_US"
+                           << "12/28/2017";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "2017-12-28";
+}
+
+void TestDateTimePicker::sizeHintShowsTheWidestDate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    m_picker->setLocale(QLocale(locale));
+    ShowWindow();
+    m_picker->SetDate(DayNumber(QDate(2017, 12, 28)));
+    QCOMPARE(m_picker->text(), text);
+    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
+
+    // At its size hint the field shows the text as a field twice as wide
+    // does: whole, neither cut nor scrolled.
+    m_picker->resize(m_picker->sizeHint());
+    const QImage AtHint = Edit->grab().toImage();
+    m_picker->resize(2 * m_picker->sizeHint().width(), m_picker->height());
+    const QImage Wide = Edit->grab().toImage();
+    QVERIFY(Wide.width() > AtHint.width());
+    QCOMPARE(AtHint, Wide.copy(QRect(QPoint(0, 0), AtHint.size())));
 }
 
 int main(int argc, char **argv)
