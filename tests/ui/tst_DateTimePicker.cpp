@@ -87,6 +87,8 @@ private slots:
     void fieldShowsFourDigitYear();
     void localeGivesTheFormat_data();
     void localeGivesTheFormat();
+    void localeChangeKeepsWhatIsShown_data();
+    void localeChangeKeepsWhatIsShown();
 
     void typedDates_data();
     void typedDates();
@@ -320,6 +322,44 @@ void TestDateTimePicker::localeGivesTheFormat()
     m_picker->setLocale(QLocale(locale));
     QCOMPARE(m_picker->text(), text);
     COMPARE_BITS(m_picker->Date(), StoredValue);
+}
+
+void TestDateTimePicker::localeChangeKeepsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    // The day the value takes; none where the field then shows no date and
+    // the value stays.
+    QTest::addColumn<QDate>("taken");
+
+    QTest::newRow("a year being typed is taken") << "{Tab}{End}90"
+                                                 << "1/23/1990" << QDate(1990, 1, 23);
+    QTest::newRow("31 April stays") << "{Tab}31.04.1990"
+                                    << "4/31/1990" << QDate();
+}
+
+void TestDateTimePicker::localeChangeKeepsWhatIsShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QDate, taken);
+    m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
+    ShowWindow();
+    Play(keys);
+    const double Before = m_picker->Value();
+    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
+
+    m_picker->setLocale(QLocale(QStringLiteral("en_US")));
+
+    QCOMPARE(m_picker->text(), text);
+    if (taken.isValid()) {
+        COMPARE_BITS(m_picker->Value(), TypedValue(taken));
+        QCOMPARE(Changes.size(), 1);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+        COMPARE_BITS(m_picker->Value(), Before);
+        QVERIFY(Changes.isEmpty());
+    }
 }
 
 void TestDateTimePicker::typedDates_data()
