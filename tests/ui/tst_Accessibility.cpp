@@ -3,10 +3,11 @@
 // they are read, the results the labels show after a press of "Hesapla",
 // with today fixed, and the events that announce new results.
 #include "AccessibilityEvents.h"
+#include "FixedToday.h"
+#include "ModalBoxAnswerer.h"
 #include "Unit1.h"
 #include "components/accessibility/Announcer.h"
 #include "components/application/Application.h"
-#include "components/base/LocalClock.h"
 #include "components/controls/Label.h"
 #include "components/form/Form.h"
 
@@ -106,6 +107,7 @@ private:
     // program's Qt announces.
     static QStringList Announced(const QString &Message, bool Again = false);
 
+    TFixedToday m_today {Today};
     std::unique_ptr<TF1> m_form;
 };
 
@@ -116,7 +118,6 @@ void TAccessibilityTest::initTestCase()
 
 void TAccessibilityTest::init()
 {
-    TLocalClock::Source = [] { return Today; };
     m_form = std::make_unique<TF1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -125,7 +126,6 @@ void TAccessibilityTest::init()
 void TAccessibilityTest::cleanup()
 {
     m_form.reset();
-    TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 QAccessibleInterface *TAccessibilityTest::Interface(const QString &ControlName) const
@@ -423,13 +423,11 @@ void TAccessibilityTest::refusedDateWithdrawsResults()
     // reads as the box appears, and no result left to read.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2030, 1, 1));
     TAccessibilityEvents Events;
-    QTimer Closer;
-    connect(&Closer, &QTimer::timeout, this, [] {
-        if (QWidget *Box = QApplication::activeModalWidget())
-            Box->close();
-    });
-    Closer.start(10);
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::CloseBox);
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    const QList<TSeenBox> Boxes = Answerer.TakeSeen();
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes.first().Text, QString::fromUtf8("Lütfen TARİHİ doğru girin..."));
     QVERIFY(!Announcer->Shown());
     QCOMPARE(Announcer->Message(), QString());
     const QStringList Seen = ReportedByResults(Events);

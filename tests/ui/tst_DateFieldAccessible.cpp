@@ -9,6 +9,7 @@
 
 #include "AccessibilityEvents.h"
 #include "DateFieldTesting.h"
+#include "KeyPlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -135,7 +136,8 @@ void TestDateFieldAccessible::init()
     Hold(*m_picker, StoredValue);
     m_picker->resize(305, 34);
     m_picker->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_picker));
+    m_picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_picker));
 }
 
 void TestDateFieldAccessible::cleanup()
@@ -194,7 +196,7 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     QAccessibleActionInterface *Actions = Field()->actionInterface();
     QVERIFY(Actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
     m_picker->setFocus();
-    QTest::keyClick(m_picker, Qt::Key_Right);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{Right}"));
 
     // The month is the section in hand.
     Actions->doAction(QAccessibleActionInterface::increaseAction());
@@ -286,12 +288,12 @@ void TestDateFieldAccessible::eachChangeOfTextIsToldOnce_data()
     QTest::addColumn<QStringList>("told");
 
     QTest::newRow("typed") << QList<TEdit> {} << "5" << QStringList {"@0 -23.01.2017 +5.01.2017"};
-    QTest::newRow("stepped") << QList<TEdit> {} << "Up" << QStringList {"@0 -23.01.2017 +24.01.2017"};
-    QTest::newRow("erased") << QList<TEdit> {} << "Backspace" << QStringList {"@0 -23.01.2017 +.01.2017"};
+    QTest::newRow("stepped") << QList<TEdit> {} << "{Up}" << QStringList {"@0 -23.01.2017 +24.01.2017"};
+    QTest::newRow("erased") << QList<TEdit> {} << "{Backspace}" << QStringList {"@0 -23.01.2017 +.01.2017"};
     QTest::newRow("set from outside") << QList {Set("03.04.1990")} << "" << QStringList {"@0 -23.01.2017 +3.04.1990"};
     QTest::newRow("deleted from outside") << QList {Delete(6, 10)} << "" << QStringList {"@0 -23.01.2017 +23.01."};
     QTest::newRow("refused: nothing told") << QList {Set("dün")} << "" << QStringList {};
-    QTest::newRow("moved on: nothing told") << QList<TEdit> {} << "Right" << QStringList {};
+    QTest::newRow("moved on: nothing told") << QList<TEdit> {} << "{Right}" << QStringList {};
 }
 
 void TestDateFieldAccessible::eachChangeOfTextIsToldOnce()
@@ -304,8 +306,7 @@ void TestDateFieldAccessible::eachChangeOfTextIsToldOnce()
     TAccessibilityEvents Events;
     for (const TEdit &Edit : edits)
         Edit.ApplyTo(Field());
-    if (!key.isEmpty())
-        QTest::keySequence(m_picker, QKeySequence(key));
+    TKeyPlayer(m_picker).Play(key);
     // Told as the field's own, as a screen reader knows the field and not
     // the text field inside it.
     QCOMPARE(Events.TextChanges(m_picker), told);
@@ -317,7 +318,7 @@ void TestDateFieldAccessible::calendarIsFoundAndNamed()
     QAccessibleInterface *Application = QAccessible::queryAccessibleInterface(qApp);
     const int WindowsBefore = Application->childCount();
     m_picker->setFocus();
-    QTest::keyClick(m_picker, Qt::Key_F4);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{F4}"));
     QTRY_VERIFY(m_picker->DroppedDown());
 
     // The open calendar is one of the application's windows.
@@ -334,7 +335,7 @@ void TestDateFieldAccessible::calendarIsFoundAndNamed()
     QCOMPARE(Name("qt_calendar_prevmonth"), QStringLiteral("Önceki ay"));
     QCOMPARE(Name("qt_calendar_nextmonth"), QStringLiteral("Sonraki ay"));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{Escape}"));
     QTRY_VERIFY(!m_picker->DroppedDown());
     QCOMPARE(Application->childCount(), WindowsBefore);
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.2017"));

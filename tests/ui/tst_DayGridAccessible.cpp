@@ -12,6 +12,7 @@
 #include "components/datefield/DateTimePicker.h"
 
 #include "AccessibilityEvents.h"
+#include "KeyPlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -99,7 +100,8 @@ void TestDayGridAccessible::Start(QDate Today, QDate Shown)
         static_cast<uint16_t>(Shown.year()), static_cast<uint16_t>(Shown.month()), static_cast<uint16_t>(Shown.day())));
     m_picker->resize(305, 34);
     m_picker->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_picker.get()));
+    m_picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_picker.get()));
     m_picker->setFocus(Qt::TabFocusReason);
 }
 
@@ -107,10 +109,10 @@ void TestDayGridAccessible::Open(TOpening How)
 {
     switch (How) {
     case TOpening::F4:
-        QTest::keyClick(m_picker.get(), Qt::Key_F4);
+        TKeyPlayer().Play(QStringLiteral("{F4}"));
         break;
     case TOpening::AltDown:
-        QTest::keyClick(m_picker.get(), Qt::Key_Down, Qt::AltModifier);
+        TKeyPlayer().Play(QStringLiteral("{Alt+Down}"));
         break;
     case TOpening::ArrowClick:
         QTest::mouseClick(
@@ -272,23 +274,23 @@ void TestDayGridAccessible::focusIsOnTheMarkedDay()
     QCOMPARE(Grid()->focusChild()->text(QAccessible::Name), DayName(Marked));
 
     // Each key moves to the day it says, and the reader hears that day.
-    const QList<std::pair<Qt::Key, QDate (*)(QDate)>> Walk {
-        {Qt::Key_Right, [](QDate Day) { return Day.addDays(1); }},
-        {Qt::Key_Down, [](QDate Day) { return Day.addDays(7); }},
-        {Qt::Key_Left, [](QDate Day) { return Day.addDays(-1); }},
-        {Qt::Key_Up, [](QDate Day) { return Day.addDays(-7); }},
-        {Qt::Key_PageDown, [](QDate Day) { return Day.addMonths(1); }},
-        {Qt::Key_PageUp, [](QDate Day) { return Day.addMonths(-1); }},
-        {Qt::Key_End, [](QDate Day) { return QDate(Day.year(), Day.month(), Day.daysInMonth()); }},
-        {Qt::Key_Home, [](QDate Day) { return QDate(Day.year(), Day.month(), 1); }},
+    const QList<std::pair<const char *, QDate (*)(QDate)>> Walk {
+        {"{Right}", [](QDate Day) { return Day.addDays(1); }},
+        {"{Down}", [](QDate Day) { return Day.addDays(7); }},
+        {"{Left}", [](QDate Day) { return Day.addDays(-1); }},
+        {"{Up}", [](QDate Day) { return Day.addDays(-7); }},
+        {"{PageDown}", [](QDate Day) { return Day.addMonths(1); }},
+        {"{PageUp}", [](QDate Day) { return Day.addMonths(-1); }},
+        {"{End}", [](QDate Day) { return QDate(Day.year(), Day.month(), Day.daysInMonth()); }},
+        {"{Home}", [](QDate Day) { return QDate(Day.year(), Day.month(), 1); }},
     };
     for (const auto &[Key, Moved] : Walk) {
         Events->Clear();
-        QTest::keyClick(Days(), Key);
+        TKeyPlayer().Play(QLatin1StringView(Key));
         const QDate Before = std::exchange(Marked, Moved(Marked));
         QCOMPARE(m_picker->CalendarWidget()->selectedDate(), Marked);
         QVERIFY2(HeardOtherThan(*Events, Marked, Before).isEmpty(),
-            qPrintable(QKeySequence(Key).toString() + QStringLiteral(": ") + HeardOtherThan(*Events, Marked, Before)));
+            qPrintable(QLatin1StringView(Key) + QStringLiteral(": ") + HeardOtherThan(*Events, Marked, Before)));
         QCOMPARE(Grid()->focusChild()->text(QAccessible::Name), DayName(Marked));
         QCOMPARE(Grid()->tableInterface()->selectedCells().size(), 1);
         QCOMPARE(Grid()->tableInterface()->selectedCells().first()->text(QAccessible::Name), DayName(Marked));
@@ -297,7 +299,7 @@ void TestDayGridAccessible::focusIsOnTheMarkedDay()
     // Chosen with Enter, the day is the field's, and the reader is back on
     // the field.
     Events->Clear();
-    QTest::keyClick(Days(), Qt::Key_Return);
+    TKeyPlayer().Play(QStringLiteral("{Enter}"));
     QTRY_VERIFY(!m_picker->DroppedDown());
     QCOMPARE(m_picker->text(), QLocale().toString(Marked, QStringLiteral("d.MM.yyyy")));
     QTRY_VERIFY(!Events->Of(QAccessible::Focus).isEmpty());
