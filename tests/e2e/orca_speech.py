@@ -77,6 +77,10 @@ WORDING = {
 }
 # How long Orca may take to speak after a key; generous for a busy machine.
 SPEECH_TIMEOUT = 30.0
+# How long Orca may take from its start to its first words. It loads much
+# Python first, and on a loaded machine that alone can take longer than a
+# key's answer; the wait ends as soon as it speaks, or as it ends.
+ORCA_START_TIMEOUT = 240.0
 
 check = atspi_window.Checks("orca")
 
@@ -140,13 +144,17 @@ class OrcaLog:
         if match:
             self.spoken.append(match.group(1))
 
-    def wait_for(self, what, condition, timeout=SPEECH_TIMEOUT):
-        """Reads until condition() is true; False after timeout seconds."""
+    def wait_for(self, what, condition, timeout=SPEECH_TIMEOUT, given_up=lambda: False):
+        """Reads until condition() is true; False after timeout seconds, or
+        as soon as given_up() is true."""
         deadline = time.monotonic() + timeout
         while not condition():
             left = deadline - time.monotonic()
             if left <= 0:
                 print(f"orca: no {what} within {timeout} s", file=sys.stderr)
+                return False
+            if given_up():
+                print(f"orca: no {what}: given up", file=sys.stderr)
                 return False
             self._take(min(left, 0.2))
         return True
@@ -425,7 +433,10 @@ def main():
     orca = start_orca(work, log)
     process = None
     try:
-        if check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
+        started = log.wait_for(
+            "Orca's start", log.said(0, "Screen reader on."), ORCA_START_TIMEOUT, lambda: orca.poll() is not None
+        )
+        if check(started, f"Orca did not start (exit code {orca.poll()}, its output in orca.out)"):
             process = start_program(program, today_file, preload, work)
             work_the_window(log, wording, announcement, today_file)
             process = calendar_rounds(log, wording, process, program, today_file, preload, work)
