@@ -269,8 +269,17 @@ void TestDayGridAccessible::focusIsOnTheMarkedDay()
     Open(opening);
     QDate Marked = m_picker->CalendarWidget()->selectedDate();
     QCOMPARE(Marked, shown);
-    // Told once the keyboard is in the calendar.
-    QTRY_VERIFY2(HeardOtherThan(*Events, Marked).isEmpty(), qPrintable(HeardOtherThan(*Events, Marked)));
+    // Told once the keyboard is in the calendar: after the table took the
+    // focus, of a place in it.
+    const auto ToldOfAPlace = [this, &Events] {
+        const QList<TAccessibilityEvents::TEvent> Focus = Events->Of(QAccessible::Focus, Days());
+        for (auto Event = Focus.crbegin(); Event != Focus.crend(); ++Event)
+            if (Event->Child < 0)
+                return Event != Focus.crbegin();
+        return false;
+    };
+    QTRY_VERIFY(ToldOfAPlace());
+    QVERIFY2(HeardOtherThan(*Events, Marked).isEmpty(), qPrintable(HeardOtherThan(*Events, Marked)));
     QCOMPARE(Grid()->focusChild()->text(QAccessible::Name), DayName(Marked));
 
     // Each key moves to the day it says, and the reader hears that day.
