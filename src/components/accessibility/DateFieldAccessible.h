@@ -14,7 +14,11 @@
 // nothing and beeps: AT-SPI tells the tool every edit went through, whatever
 // the field answers.
 //
-// No value is offered: a date is no number a person could use.
+// No Value interface is offered: a date is no number a person could use.
+// Qt's own date edits offer one, as every spin box of Qt's does, but it
+// reads a "value" property that a date edit does not have: no number at
+// all. What they give a reader is their text as the accessible value, and
+// so does this field ("23.01.2017").
 #pragma once
 
 #include <QAccessibleWidget>
