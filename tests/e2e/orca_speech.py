@@ -81,6 +81,13 @@ SPEECH_TIMEOUT = 30.0
 # Python first, and on a loaded machine that alone can take longer than a
 # key's answer; the wait ends as soon as it speaks, or as it ends.
 ORCA_START_TIMEOUT = 240.0
+# How long another Orca of the same user may keep this test's from starting.
+ORCA_TURN_TIMEOUT = 600.0
+# What Orca 48 logs as it notes objects dead, and as it forgets them; it
+# forgets once a minute at the latest.
+DEAD_NOTED = "AXObject: Adding to known dead objects"
+CACHE_CLEARED = "AXObject: Clearing local cache"
+ORCA_CACHE_TIMEOUT = 180.0
 
 check = atspi_window.Checks("orca")
 
@@ -214,12 +221,56 @@ def start_orca(work, log):
     )
 
 
-def restart_program(process, program, today_file, today, preload, work):
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def start_orca_in_turn(work, log):
+    """Starts Orca and waits for its first words. Orca refuses to start while
+    another Orca of the same user runs anywhere on the machine (another
+    test's, on a shared machine) and ends at once; then this waits for that
+    one to end and starts again. Gives Orca's process and whether it
+    started."""
+    deadline = time.monotonic() + ORCA_TURN_TIMEOUT
+    while True:
+        orca = start_orca(work, log)
+        started = log.wait_for(
+            "Orca's start", log.said(0, "Screen reader on."), ORCA_START_TIMEOUT, lambda: orca.poll() is not None
+        )
+        if started or orca.poll() is None:
+            return orca, started
+        with open(os.path.join(work, "orca.out")) as output:
+            refused = "Another screen reader process is already running" in output.read()
+        if not refused or time.monotonic() > deadline:
+            return orca, False
+        print(f"orca: another Orca runs for this user ({' '.join(other_orcas())}); waiting for its end", file=sys.stderr)
+        log.wait_for("end of the other Orca", lambda: not other_orcas(), max(deadline - time.monotonic(), 0))
+
+
+def restart_program(log, process, program, today_file, today, preload, work):
+    mark = len(log.records)
     process.terminate()
     status = process.wait(timeout=20)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    log.settle()
+    forget_the_ended_program(log, mark)
     atspi_window.set_today(today_file, today)
     return start_program(program, today_file, preload, work)
+
+
+def forget_the_ended_program(log, mark):
+    """Orca 48 notes the objects of an ended program as dead by their
+    handles' hash, which objects of a program started next may be given
+    again: it then ignores the new window's objects as dead (their focus
+    unspoken) until it clears that note, once a minute or on a change of
+    children. A person starting the program anew meets the same; the test
+    starts the next program once Orca has cleared what it noted."""
+    dead = [number for number, record in enumerate(log.records[mark:], mark) if DEAD_NOTED in record]
+    if dead:
+        cleared = lambda: any(CACHE_CLEARED in record for record in log.records[dead[-1] :])
+        check(log.wait_for("clearing of the ended program's objects", cleared, ORCA_CACHE_TIMEOUT),
+              "Orca kept the ended program's objects as dead")
 
 
 def start_program(program, today_file, preload, work):
@@ -394,7 +445,7 @@ def calendar_rounds(log, wording, process, program, today_file, preload, work):
     for each but the first; gives the program that runs at the end."""
     for number, today in enumerate(CALENDAR_TODAYS):
         if number > 0:
-            process = restart_program(process, program, today_file, today, preload, work)
+            process = restart_program(log, process, program, today_file, today, preload, work)
             mark = len(log.spoken)
             if not focus_window() or not check(log.wait_for("the focused button", log.said(mark, wording["button"])),
                                                f"the window came up on {today}: Orca said {log.spoken_since(mark)}"):
@@ -430,12 +481,10 @@ def main():
     announcement = expected_announcement(announced_by)
     wording = orca_wording()
     log = OrcaLog()
-    orca = start_orca(work, log)
+    orca = None
     process = None
     try:
-        started = log.wait_for(
-            "Orca's start", log.said(0, "Screen reader on."), ORCA_START_TIMEOUT, lambda: orca.poll() is not None
-        )
+        orca, started = start_orca_in_turn(work, log)
         if check(started, f"Orca did not start (exit code {orca.poll()}, its output in orca.out)"):
             process = start_program(program, today_file, preload, work)
             work_the_window(log, wording, announcement, today_file)
@@ -445,12 +494,13 @@ def main():
             process.terminate()
             status = process.wait(timeout=20)
             check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
-        orca.terminate()
-        try:
-            orca.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        if orca:
+            orca.terminate()
+            try:
+                orca.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait()
         log.settle(quiet=0.2, timeout=2)
         with open(os.path.join(work, "orca-debug.log"), "w") as kept:
             kept.write("".join(log.text))
