@@ -53,11 +53,14 @@ private slots:
 
 private:
     std::unique_ptr<TF1> m_form;
+    // As the desktop set it, before any window was made.
+    QFont m_applicationFont;
 };
 
 void TMainWindowTest::initTestCase()
 {
     Application->Initialize();
+    m_applicationFont = QApplication::font();
 }
 
 void TMainWindowTest::init()
@@ -93,6 +96,10 @@ void TMainWindowTest::windowAsDescribed()
     // scaled.
     QCOMPARE(m_form->font().pixelSize(), 11);
     QCOMPARE(m_form->MeasuredTextHeight(), 13);
+
+    // The window's fonts are its own: other windows and dialogs keep the
+    // desktop's.
+    QCOMPARE(QApplication::font(), m_applicationFont);
 }
 
 void TMainWindowTest::controlsAsDescribed_data()
