@@ -9,6 +9,8 @@
 //   {Tab} {Enter} {Escape} {Left} {Right} {Home} {End} {Up} {Down}
 //   {Backspace} {Delete}
 //   {Ctrl+A}        select all
+//   {F4} {Alt+Down} {PageUp} {PageDown}
+//                   the drop-down calendar's keys (TKeyPlayer only)
 //   {Paste:text}    paste text; \n in it stands for a line break
 //   {Click:N}       click the middle of the N-th run of digits shown
 //   {ClickAt:P}     click where the caret stands before character P

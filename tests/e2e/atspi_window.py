@@ -1,6 +1,7 @@
 """Reads a program's window as a screen reader does, over AT-SPI.
 
-A small client for the end-to-end tests, on pyatspi (Debian: python3-pyatspi).
+A small client for the end-to-end tests, on pyatspi (Debian: python3-pyatspi),
+and what every script that drives the program with it needs.
 It needs what a screen reader needs: a session bus with the accessibility
 bus behind it (run under `dbus-run-session`) and a program whose toolkit
 talks to it (Qt does with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
@@ -39,10 +40,11 @@ start_x_server(children)
     False when the server gave no display.
 end_processes(children)
     Kills those of children that still run, the last started first.
-program_environment(today_file, preload, base=os.environ)
+program_environment(today_file=None, preload=None, base=os.environ)
     A copy of base for the program: a Turkish locale, the accessibility
-    bridge on, and the clock that preload (libfaketime) fakes to the day
-    written in today_file.
+    bridge on, and, where today_file is given, the clock that preload
+    (libfaketime) fakes to the day written in today_file, in libfaketime's
+    notation ("@2022-06-15 12:00:00"; set_today writes it).
 wait_until(condition, timeout=PATIENCE)
     Calls condition, with the client's events delivered between calls, until
     it gives something true, and returns that; None once timeout has passed.
@@ -60,11 +62,42 @@ TextEvents()
         The text changes of the control of that name so far.
     name_changes
         The names of the sources of accessible-name changes, in order.
+Run(name, artifacts)
+    One script's run, used as a context manager: the processes it starts
+    (start(arguments, environment, log)) end with it.
+    fail(why)
+        Keeps a screenshot of the screen in artifacts, reports why and ends
+        the script with status 1.
+    wait_for(what, condition, seconds=PATIENCE)
+        wait_until, failing the run when the time is up.
+    start_display()
+        start_x_server, failing the run when it gives no display.
+Checks(name)
+    Checks that go on after one fails, as check(condition, message): each
+    failure is reported as it is found and kept in failures; the condition
+    is returned.
+key(*names), xdotool(*arguments), xdotool_found(*criteria)
+    Keys pressed as a person presses them, other xdotool commands (their
+    output), and the first window of an xdotool search (or None).
+descendants(accessible, role), showing(accessible)
+    The descendants of that role; whether an object is showing (False for
+    one that ended while asked).
+day_name(day)
+    A datetime.date as the calendar names its day: "23 Ocak 2017 Pazartesi".
+field_text(day)
+    A datetime.date as the date field shows it: "3.04.1990".
+settle(accessible)
+    Delivers every event that accessible's application sent before it
+    answered a question put to it now.
+FocusEvents()
+    Records the names of the objects that gain the focus while in its
+    `with` block, in order: names, last().
 """
 
 from collections import namedtuple
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -124,18 +157,28 @@ def start_x_server(children):
     return True
 
 
-def program_environment(today_file, preload, base=None):
+def program_environment(today_file=None, preload=None, base=None):
     environment = dict(os.environ if base is None else base)
-    environment.update(
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-        LANG="tr_TR.UTF-8",
-        LC_ALL="tr_TR.UTF-8",
-        LD_PRELOAD=preload,
-        FAKETIME_TIMESTAMP_FILE=today_file,
-        FAKETIME_NO_CACHE="1",
-        FAKETIME_DONT_FAKE_MONOTONIC="1",
-    )
+    environment.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
+    if today_file is not None:
+        environment.update(
+            LD_PRELOAD=preload,
+            FAKETIME_TIMESTAMP_FILE=today_file,
+            FAKETIME_NO_CACHE="1",
+            FAKETIME_DONT_FAKE_MONOTONIC="1",
+            # Built with AddressSanitizer, the program loads its runtime
+            # after the preloaded clock.
+            ASAN_OPTIONS=":".join(filter(None, (environment.get("ASAN_OPTIONS"), "verify_asan_link_order=0"))),
+        )
     return environment
+
+
+def set_today(today_file, when):
+    # Replaced whole: libfaketime reads the file at every question for the
+    # time, and Debian 13's takes an empty one for a fault.
+    with open(today_file + ".new", "w") as today:
+        today.write(when + "\n")
+    os.replace(today_file + ".new", today_file)
 
 
 def end_processes(children):
@@ -238,3 +281,128 @@ class TextEvents:
 
         _wait(all_inserted, timeout, f"text inserted {count} time(s) in each of {names}")
         return {name: self.of(name) for name in names}
+
+
+class Run:
+    def __init__(self, name, artifacts):
+        self.name = name
+        self.artifacts = artifacts
+        self.children = []
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        end_processes(self.children)
+        return False
+
+    def fail(self, why):
+        os.makedirs(self.artifacts, exist_ok=True)
+        subprocess.run(["import", "-window", "root", os.path.join(self.artifacts, f"{self.name}-failure.png")],
+                       check=False)
+        print(f"{self.name}: FAILED: {why}", file=sys.stderr)
+        sys.exit(1)
+
+    def wait_for(self, what, condition, seconds=PATIENCE):
+        result = wait_until(condition, seconds)
+        if not result:
+            self.fail(f"waited {seconds} s for {what}")
+        return result
+
+    def start_display(self):
+        if not start_x_server(self.children):
+            self.fail("Xvfb did not start")
+
+    def start(self, arguments, environment, log=None):
+        process = subprocess.Popen(arguments, env=environment, stdout=log or subprocess.DEVNULL,
+                                   stderr=subprocess.STDOUT)
+        self.children.append(process)
+        return process
+
+
+class Checks:
+    def __init__(self, name):
+        self.name = name
+        self.failures = []
+
+    def __call__(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+            print(f"{self.name}: FAILED: {message}", file=sys.stderr)
+        return condition
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout.strip()
+
+
+def key(*names):
+    xdotool("key", "--clearmodifiers", *names)
+
+
+def xdotool_found(*criteria):
+    found = subprocess.run(["xdotool", "search", *criteria], capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def descendants(accessible, role):
+    found = []
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        found.extend(descendants(child, role))
+    return found
+
+
+def showing(accessible):
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except GLib.GError:  # an object that ended while it was asked
+        return False
+
+
+def settle(accessible):
+    # The answer comes after every event the application sent before it, on
+    # the same connection; they wait in the client's queue until delivered.
+    # Extents are never taken from a cache: the question reaches the
+    # application.
+    accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+class FocusEvents:
+    def __init__(self):
+        self.names = []
+
+    def _record(self, event):
+        if event.detail1 and event.source is not None:
+            self.names.append(event.source.name)
+
+    def __enter__(self):
+        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:focused")
+        return self
+
+    def __exit__(self, *exception):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:focused")
+        return False
+
+    def last(self):
+        return self.names[-1] if self.names else None
+
+
+MONTHS = ("Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım",
+          "Aralık")
+WEEKDAYS = ("Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar")
+
+
+def day_name(day):
+    return f"{day.day} {MONTHS[day.month - 1]} {day.year} {WEEKDAYS[day.weekday()]}"
+
+
+def field_text(day):
+    return f"{day.day}.{day.month:02}.{day.year}"

@@ -1,167 +1,227 @@
 """The date field's drop-down calendar as a screen reader meets it, over
-AT-SPI: while it is open it is one of the application's windows, its month
-buttons are named, the focus rests on the day the field shows, and each day
-is named with its whole date in Turkish, also after the arrow keys have
-crossed into the next month. Escape closes it and leaves the field as it
-was; Enter chooses the day under the keyboard.
+AT-SPI, whatever today is. The calendar starts on the computer's today, so
+the program runs under libfaketime with todays that put that start on every
+kind of day. For each today the program starts anew, and the calendar is
+opened three times, from the field reached with Tab: with F4, with Alt+Down
+and with a click on the field's arrow, each of them once the first, on dates
+far from today and in today's month.
 
-    dbus-run-session -- python3 calendar_atspi.py PROGRAM ARTIFACT_DIR
+Opened, the calendar is one of the application's windows; its table of days
+answers as a table (six weeks of seven days under their weekday headings);
+the day the field shows is its one selected and focused day, and the focus
+is told on that day, never another. Each of Right, Down, Left, Up, Page
+Down, Page Up, End and Home moves to the day it says, and the focus is told
+on that day and no other. Escape closes the calendar and leaves the field
+as it was; Enter chooses the day, which the field then shows.
 
-The program runs in a Turkish locale on an X server of its own, with the
-accessibility bridge on; keys go in with xdotool. Screenshots of a failure
-are kept in ARTIFACT_DIR.
+    dbus-run-session -- python3 calendar_atspi.py PROGRAM ARTIFACT_DIR FAKETIME_LIBRARY
+
+Keys and clicks go in with xdotool. Screenshots of a failure are kept in
+ARTIFACT_DIR.
 """
 
+import datetime
 import os
-import subprocess
+import re
 import sys
+import tempfile
 
 import pyatspi
 
 import atspi_window
+from atspi_window import day_name, field_text
 
-PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+PROGRAM, ARTIFACTS, FAKETIME = sys.argv[1:4]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 FIELD = "Doğum tarihi"
+CALENDAR = "Takvim"
 
-children = []
-
-
-def fail(why):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "calendar-failure.png")], check=False)
-    print(f"calendar_atspi: FAILED: {why}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=atspi_window.PATIENCE):
-    result = atspi_window.wait_until(condition, seconds)
-    if not result:
-        fail(f"waited {seconds} s for {what}")
-    return result
-
-
-def start_display():
-    if not atspi_window.start_x_server(children):
-        fail("Xvfb did not start")
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+TODAYS = (
+    datetime.date(2025, 1, 22),
+    datetime.date(2024, 2, 29),
+    datetime.date(2023, 12, 31),
+    datetime.date(2024, 1, 1),
+    datetime.date(2026, 3, 1),
+    datetime.date(2027, 2, 1),
+)
+SHOWN = (
+    datetime.date(2017, 1, 23),
+    datetime.date(2016, 2, 29),
+    datetime.date(1999, 12, 31),
+    datetime.date(2000, 3, 1),
+    None,  # the tenth of today's month
+)
+OPENINGS = ("F4", "alt+Down", "arrow")
+HEADINGS = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
+DAY_NAME = re.compile(r"^\d{1,2} \S+ \d{4} \S+$")
 
 
-def descendants(accessible, role):
-    found = []
+def add_months(day, months):
+    month = day.month - 1 + months
+    year = day.year + month // 12
+    month = month % 12 + 1
+    last = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)).day
+    return datetime.date(year, month, min(day.day, last))
+
+
+def last_of_month(day):
+    return add_months(day.replace(day=1), 1) - datetime.timedelta(days=1)
+
+
+# Each key, and the day it moves to.
+WALK = (
+    ("Right", lambda day: day + datetime.timedelta(days=1)),
+    ("Down", lambda day: day + datetime.timedelta(days=7)),
+    ("Left", lambda day: day - datetime.timedelta(days=1)),
+    ("Up", lambda day: day - datetime.timedelta(days=7)),
+    ("Next", lambda day: add_months(day, 1)),
+    ("Prior", lambda day: add_months(day, -1)),
+    ("End", last_of_month),
+    ("Home", lambda day: day.replace(day=1)),
+)
+
+
+class Program:
+    def __init__(self, run, today_file):
+        self.run = run
+        process = run.start([PROGRAM], atspi_window.program_environment(today_file, FAKETIME))
+        self.process = process
+        self.window = atspi_window.find_window(CAPTION)
+        self.field = atspi_window.control(self.window, FIELD).accessible
+        self.id = run.wait_for("the window on the screen",
+                               lambda: atspi_window.xdotool_found("--onlyvisible", "--name", f"^{CAPTION}$"))
+
+    def windows(self):
+        return [child.name for child in self.window.parent if child is not None]
+
+    def calendar(self):
+        return next((child for child in self.window.parent if child is not None and child.name == CALENDAR), None)
+
+    def text(self):
+        return self.field.queryText().getText(0, -1)
+
+    def open(self, opening):
+        if opening == "arrow":
+            x, y, width, height = self.field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            atspi_window.xdotool("mousemove", str(x + width - 10), str(y + height // 2), "click", "1")
+        else:
+            atspi_window.key(opening)
+        return self.run.wait_for("the calendar among the application's windows", self.calendar)
+
+
+def heard_days(focus, mark):
+    return [name for name in focus.names[mark:] if DAY_NAME.match(name or "")]
+
+
+def expect_focus(run, program, focus, mark, day, after):
+    """After a key: the focus told on day, and no other day told since mark."""
+    run.wait_for(f"the focus on {day_name(day)!r} after {after}, not {focus.last()!r}",
+                 lambda: focus.last() == day_name(day))
+    atspi_window.settle(program.field)
+    wrong = [name for name in heard_days(focus, mark) if name != day_name(day)]
+    if wrong or focus.last() != day_name(day):
+        run.fail(f"after {after} the reader was told {focus.names[mark:]}, not only {day_name(day)!r}")
+
+
+def all_descendants(accessible):
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
-        if child is None:
-            continue
-        if child.getRole() == role:
-            found.append(child)
-        found.extend(descendants(child, role))
-    return found
+        if child is not None:
+            yield child
+            yield from all_descendants(child)
 
 
-class FocusEvents:
-    """The names of the objects that gained the focus, in order."""
-
-    def __init__(self):
-        self.names = []
-
-    def _record(self, event):
-        if event.detail1 and event.source is not None:
-            self.names.append(event.source.name)
-
-    def __enter__(self):
-        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:focused")
-        return self
-
-    def __exit__(self, *exception):
-        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:focused")
+def answers_as_table(accessible):
+    try:
+        accessible.queryTable()
+    except NotImplementedError:
         return False
-
-    def last(self):
-        return self.names[-1] if self.names else None
+    return True
 
 
-def application_windows(window):
-    return [child.name for child in window.parent if child is not None]
+def check_table(run, calendar, day, after):
+    """The table of days answers as a table, with day its one selected and
+    focused day."""
+    tables = [found for found in all_descendants(calendar) if answers_as_table(found)]
+    if len(tables) != 1:
+        run.fail(f"{len(tables)} tables of days in the calendar")
+    table = tables[0]
+    grid = table.queryTable()
+    if (grid.nRows, grid.nColumns) != (6, 7):
+        run.fail(f"the table has {grid.nRows} rows and {grid.nColumns} columns")
+    headings = tuple(grid.getColumnHeader(column).name for column in range(7))
+    if headings != HEADINGS:
+        run.fail(f"the columns are headed {headings}")
+    selected, focused = [], []
+    for index in range(table.childCount):
+        cell = table.getChildAtIndex(index)
+        if cell is None:
+            run.fail(f"child {index} of the table is missing")
+        state = cell.getState()
+        if state.contains(pyatspi.STATE_SELECTED):
+            selected.append((index, cell.name))
+        if state.contains(pyatspi.STATE_FOCUSED):
+            focused.append((index, cell.name))
+    if [name for _, name in selected] != [day_name(day)] or focused != selected:
+        run.fail(f"{after}: selected {selected}, focused {focused}, not {day_name(day)!r}")
+    index = selected[0][0]
+    row, column = grid.getRowAtIndex(index), grid.getColumnAtIndex(index)
+    if grid.getAccessibleAt(row, column).name != day_name(day) or column != day.weekday():
+        run.fail(f"{after}: {day_name(day)!r} is at row {row}, column {column} of the table")
 
 
-def open_calendar(window, focus, day):
-    """F4 in the field; waits for the calendar among the application's
-    windows and for the focus to rest on day."""
-    key("F4")
-    calendar = wait_for("the calendar among the application's windows",
-                        lambda: next((child for child in window.parent
-                                      if child is not None and child.name == "Takvim"), None))
-    wait_for(f"the focus to rest on {day!r}, not {focus.last()!r}", lambda: focus.last() == day)
-    # It stays there: nothing takes it away afterwards.
-    atspi_window._pump(0.5)
-    if focus.last() != day:
-        fail(f"the focus moved on from {day!r} to {focus.last()!r}")
-    return calendar
+def work_the_calendar(run, program, focus, opening, shown, close):
+    """Shows shown in the field, opens the calendar, walks it, closes it
+    with close ("Escape" or "Return")."""
+    program.field.queryEditableText().setTextContents(field_text(shown))
+    run.wait_for(f"the field to show {field_text(shown)}", lambda: program.text() == field_text(shown))
+    mark = len(focus.names)
+    calendar = program.open(opening)
+    expect_focus(run, program, focus, mark, shown, f"opening with {opening}")
+    check_table(run, calendar, shown, f"opened with {opening} on {shown}")
+    day = shown
+    for pressed, moved in WALK:
+        mark = len(focus.names)
+        atspi_window.key(pressed)
+        before, day = day, moved(day)
+        if day != before:
+            expect_focus(run, program, focus, mark, day, pressed)
+    check_table(run, calendar, day, f"walked from {shown}")
+    mark = len(focus.names)
+    atspi_window.key(close)
+    run.wait_for("the calendar to close", lambda: program.windows() == [CAPTION])
+    expected = field_text(day if close == "Return" else shown)
+    run.wait_for(f"the field to show {expected} after {close}", lambda: program.text() == expected)
+    run.wait_for(f"the focus back on the field after {close}", lambda: focus.last() == FIELD)
+    if heard_days(focus, mark):
+        run.fail(f"{close} closing the calendar told {heard_days(focus, mark)}")
 
 
-def main():
-    start_display()
-    environment = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
-    children.append(program)
-    window = atspi_window.find_window(CAPTION)
-    window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$"],
-                               capture_output=True, text=True, check=True).stdout.split()[0]
-    field = atspi_window.control(window, FIELD)
-    if application_windows(window) != [CAPTION]:
-        fail(f"before the calendar opens, the application lists {application_windows(window)}")
-
-    with FocusEvents() as focus:
-        # The field is reached with Tab from the button, which has the
-        # focus first.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
-        key("Tab")
-        wait_for("the field to take the focus", lambda: focus.last() == FIELD)
-
-        calendar = open_calendar(window, focus, "23 Ocak 2017 Pazartesi")
-        buttons = sorted(button.name for button in descendants(calendar, pyatspi.ROLE_PUSH_BUTTON)
-                         if button.name in ("Önceki ay", "Sonraki ay"))
-        if buttons != ["Sonraki ay", "Önceki ay"]:
-            fail(f"the month buttons are named {buttons}")
-        days = {cell.name for cell in descendants(calendar, pyatspi.ROLE_TABLE_CELL)}
-        for day in ("1 Ocak 2017 Pazar", "31 Ocak 2017 Salı", "24 Ocak 2017 Salı"):
-            if day not in days:
-                fail(f"no day named {day!r} among {sorted(days)}")
-        print(f"calendar_atspi: open: windows {application_windows(window)}, {len(days)} days named, "
-              f"focus on {focus.last()!r}")
-
-        # A week on, then into February, and a day back into January.
-        for keys, day in (("Down", "30 Ocak 2017 Pazartesi"), ("Down", "6 Şubat 2017 Pazartesi"),
-                          ("Left", "5 Şubat 2017 Pazar"), ("Prior", "5 Ocak 2017 Perşembe")):
-            key(keys)
-            wait_for(f"the focus on {day!r} after {keys}, not {focus.last()!r}", lambda: focus.last() == day)
-            print(f"calendar_atspi: {keys} -> {focus.last()!r}")
-
-        key("Escape")
-        wait_for("the calendar to leave the application's windows",
-                 lambda: application_windows(window) == [CAPTION])
-        if field.accessible.queryText().getText(0, -1) != "23.01.2017":
-            fail("Escape changed the field")
-
-        # Chosen with Enter, the day is the field's.
-        open_calendar(window, focus, "23 Ocak 2017 Pazartesi")
-        key("Right")
-        wait_for("the focus on 24 January", lambda: focus.last() == "24 Ocak 2017 Salı")
-        key("Return")
-        wait_for("the field to show the chosen day",
-                 lambda: field.accessible.queryText().getText(0, -1) == "24.01.2017")
-        wait_for("the calendar to close", lambda: application_windows(window) == [CAPTION])
-        print("calendar_atspi: Escape left 23.01.2017, Enter chose 24.01.2017")
-
-    if program.poll() is not None:
-        fail(f"the program ended with {program.returncode}")
+def main(run):
+    run.start_display()
+    work = tempfile.mkdtemp()
+    today_file = os.path.join(work, "today")
+    openings = 0
+    for number, today in enumerate(TODAYS):
+        atspi_window.set_today(today_file, f"@{today.isoformat()} 12:00:00")
+        with atspi_window.FocusEvents() as focus:
+            program = Program(run, today_file)
+            atspi_window.xdotool("windowfocus", "--sync", program.id)
+            atspi_window.key("Tab")
+            run.wait_for("the field to take the focus", lambda: focus.last() == FIELD)
+            # Each opening comes first for two of the todays: the first
+            # opening makes the calendar, on today.
+            order = OPENINGS[number % 3:] + OPENINGS[:number % 3]
+            for turn, opening in enumerate(order):
+                shown = SHOWN[(number * 3 + turn) % len(SHOWN)] or today.replace(day=10)
+                work_the_calendar(run, program, focus, opening, shown, "Escape" if turn == 1 else "Return")
+                openings += 1
+            print(f"calendar_atspi: today {today}: opened with {', '.join(order)}, each day told as reached")
+            program.process.terminate()
+            program.process.wait(timeout=atspi_window.PATIENCE)
+    print(f"calendar_atspi: {len(TODAYS)} todays, {openings} openings, {len(WALK)} keys each: "
+          "the focus told on the day reached, and only there")
 
 
-try:
-    main()
-finally:
-    atspi_window.end_processes(children)
+with atspi_window.Run("calendar_atspi", ARTIFACTS) as run:
+    main(run)

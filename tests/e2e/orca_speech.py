@@ -1,9 +1,12 @@
 """What Orca, the screen reader, says while a blind user works the window with
 the keyboard: "Hesapla" pressed twice, a birth date after today typed and
-pressed, an age that cannot be computed pressed, the calendar opened and
-walked with the arrow keys. Every check
-compares what Orca would speak, as its debug log records it, with the
-literal text.
+pressed, an age that cannot be computed pressed; then, with the program
+started anew on other todays, the calendar opened from the field (Tab, then
+F4 or Alt+Down), walked by day and by week, and closed with Enter and with
+Escape: Orca names each day reached with its month and year, never a day of
+another week (entering a week, it reads the table's row, the week, whole;
+within a week, the day alone), and then the field with its date. Every check compares what Orca would
+speak, as its debug log records it, with the literal text.
 
     orca_speech.py PROGRAM TODAY_FILE PRELOAD WORK_DIR ANNOUNCED_BY
 
@@ -16,6 +19,7 @@ no speech synthesiser: it still logs what it would say.
 """
 
 import codecs
+import datetime
 import os
 import pty
 import queue
@@ -48,38 +52,44 @@ ERROR_BOX_TEXT = "Invalid argument to date encode."
 NORMAL_TODAY = "@2022-06-15 12:00:00"
 FIRST_DATE = "23.01.2017"
 DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
-# Keys in the open calendar and the day Orca must name after each.
-CALENDAR_WALK = (
-    ("F4", "23 Ocak 2017 Pazartesi"),
-    ("Right", "24 Ocak 2017 Salı"),
-    ("Down", "31 Ocak 2017 Salı"),
-    ("Down", "7 Şubat 2017 Salı"),
-    ("Left", "6 Şubat 2017 Pazartesi"),
-    ("Up", "30 Ocak 2017 Pazartesi"),
+# The todays the calendar is opened on, the program started anew for each:
+# the calendar starts on today when it is first opened. The first is the
+# today of the presses before.
+CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00")
+# Keys in the open calendar, and the days they move by.
+CALENDAR_WALK = (("Right", 1), ("Down", 7), ("Down", 7), ("Left", -1), ("Up", -7))
+AFTER_ENTER_WALK = (("Left", -1), ("Up", -7))
+# A day's name anywhere in what Orca says.
+DAY_NAME = re.compile(
+    r"\b\d{1,2} (?:" + "|".join(atspi_window.MONTHS) + r") \d{4} (?:" + "|".join(atspi_window.WEEKDAYS) + r")\b"
 )
 # How Orca words what the window shows, from the release of Orca that
 # first words it so: Debian 12 has Orca 43, Debian 13 Orca 48.
 WORDING = {
     43: {
         "button": "Hesapla push button.",
-        "field": f"Doğum tarihi {FIRST_DATE} spin button.",
+        "field": "Doğum tarihi {} spin button.",
     },
     48: {
         "button": "Hesapla button.",
-        "field": f"Doğum tarihi spin button {FIRST_DATE}.",
+        "field": "Doğum tarihi spin button {}.",
     },
 }
 # How long Orca may take to speak after a key; generous for a busy machine.
 SPEECH_TIMEOUT = 30.0
+# How long Orca may take from its start to its first words. It loads much
+# Python first, and on a loaded machine that alone can take longer than a
+# key's answer; the wait ends as soon as it speaks, or as it ends.
+ORCA_START_TIMEOUT = 240.0
+# How long another Orca of the same user may keep this test's from starting.
+ORCA_TURN_TIMEOUT = 600.0
+# What Orca 48 logs as it notes objects dead, and as it forgets them; it
+# forgets once a minute at the latest.
+DEAD_NOTED = "AXObject: Adding to known dead objects"
+CACHE_CLEARED = "AXObject: Clearing local cache"
+ORCA_CACHE_TIMEOUT = 180.0
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f"orca: FAILED: {message}", file=sys.stderr)
-    return condition
+check = atspi_window.Checks("orca")
 
 
 class OrcaLog:
@@ -141,13 +151,17 @@ class OrcaLog:
         if match:
             self.spoken.append(match.group(1))
 
-    def wait_for(self, what, condition, timeout=SPEECH_TIMEOUT):
-        """Reads until condition() is true; False after timeout seconds."""
+    def wait_for(self, what, condition, timeout=SPEECH_TIMEOUT, given_up=lambda: False):
+        """Reads until condition() is true; False after timeout seconds, or
+        as soon as given_up() is true."""
         deadline = time.monotonic() + timeout
         while not condition():
             left = deadline - time.monotonic()
             if left <= 0:
                 print(f"orca: no {what} within {timeout} s", file=sys.stderr)
+                return False
+            if given_up():
+                print(f"orca: no {what}: given up", file=sys.stderr)
                 return False
             self._take(min(left, 0.2))
         return True
@@ -205,6 +219,58 @@ def start_orca(work, log):
         stdout=open(os.path.join(work, "orca.out"), "w"),
         stderr=subprocess.STDOUT,
     )
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def start_orca_in_turn(work, log):
+    """Starts Orca and waits for its first words. Orca refuses to start while
+    another Orca of the same user runs anywhere on the machine (another
+    test's, on a shared machine) and ends at once; then this waits for that
+    one to end and starts again. Gives Orca's process and whether it
+    started."""
+    deadline = time.monotonic() + ORCA_TURN_TIMEOUT
+    while True:
+        orca = start_orca(work, log)
+        started = log.wait_for(
+            "Orca's start", log.said(0, "Screen reader on."), ORCA_START_TIMEOUT, lambda: orca.poll() is not None
+        )
+        if started or orca.poll() is None:
+            return orca, started
+        with open(os.path.join(work, "orca.out")) as output:
+            refused = "Another screen reader process is already running" in output.read()
+        if not refused or time.monotonic() > deadline:
+            return orca, False
+        print(f"orca: another Orca runs for this user ({' '.join(other_orcas())}); waiting for its end", file=sys.stderr)
+        log.wait_for("end of the other Orca", lambda: not other_orcas(), max(deadline - time.monotonic(), 0))
+
+
+def restart_program(log, process, program, today_file, today, preload, work):
+    mark = len(log.records)
+    process.terminate()
+    status = process.wait(timeout=20)
+    check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
+    log.settle()
+    forget_the_ended_program(log, mark)
+    atspi_window.set_today(today_file, today)
+    return start_program(program, today_file, preload, work)
+
+
+def forget_the_ended_program(log, mark):
+    """Orca 48 notes the objects of an ended program as dead by their
+    handles' hash, which objects of a program started next may be given
+    again: it then ignores the new window's objects as dead (their focus
+    unspoken) until it clears that note, once a minute or on a change of
+    children. A person starting the program anew meets the same; the test
+    starts the next program once Orca has cleared what it noted."""
+    dead = [number for number, record in enumerate(log.records[mark:], mark) if DEAD_NOTED in record]
+    if dead:
+        cleared = lambda: any(CACHE_CLEARED in record for record in log.records[dead[-1] :])
+        check(log.wait_for("clearing of the ended program's objects", cleared, ORCA_CACHE_TIMEOUT),
+              "Orca kept the ended program's objects as dead")
 
 
 def start_program(program, today_file, preload, work):
@@ -302,13 +368,11 @@ def press_for_the_boxes(log, wording, announcement, today_file):
     press_for_a_box(
         log, wording, announcement, FUTURE_DATE, DATE_MESSAGE, "the date message for a birth date after today"
     )
-    with open(today_file, "w") as today:
-        today.write(ERROR_BOX_TODAY + "\n")
+    atspi_window.set_today(today_file, ERROR_BOX_TODAY)
     press_for_a_box(
         log, wording, announcement, ERROR_BOX_BIRTH, ERROR_BOX_TEXT, "the error box for an age beyond the calendar"
     )
-    with open(today_file, "w") as today:
-        today.write(NORMAL_TODAY + "\n")
+    atspi_window.set_today(today_file, NORMAL_TODAY)
 
 
 def names_day(said, day):
@@ -316,25 +380,86 @@ def names_day(said, day):
     return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
 
 
-def walk_calendar(log, wording):
-    key("shift+Tab")
-    key("ctrl+a")
-    type_text(FIRST_DATE)
+def named_days(said):
+    return DAY_NAME.findall(said)
+
+
+def week_of(day):
+    monday = day - datetime.timedelta(days=day.weekday())
+    return [atspi_window.day_name(monday + datetime.timedelta(days=number)) for number in range(7)]
+
+
+def expect_day(log, pressed, day, before=None):
+    """After pressing: Orca names day. Entering another week, Orca reads the
+    table's row, the week, whole; moving within a week it names the day
+    alone. Never a day of another week."""
     log.settle()
-    for pressed, day in CALENDAR_WALK:
-        mark = len(log.spoken)
-        key(pressed)
-        said_day = lambda: any(names_day(said, day) for said in log.spoken[mark:])
-        check(
-            log.wait_for(f"{day} after {pressed}", said_day),
-            f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {day!r}",
-        )
     mark = len(log.spoken)
-    key("Escape")
-    check(
-        log.wait_for("the date field again", log.said(mark, wording["field"])),
-        f"Escape in the calendar: Orca said {log.spoken_since(mark)}",
-    )
+    key(pressed)
+    name = atspi_window.day_name(day)
+    said_day = lambda: any(names_day(said, name) for said in log.spoken[mark:])
+    if not check(log.wait_for(f"{name} after {pressed}", said_day),
+                 f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {name!r}"):
+        return
+    log.settle()
+    heard = [named for said in log.spoken_since(mark) for named in named_days(said)]
+    same_week = before is not None and week_of(before) == week_of(day)
+    allowed = [name] if same_week else week_of(day)
+    check(all(named in allowed for named in heard),
+          f"{pressed} in the calendar: Orca named {heard}, where only {allowed} may be")
+
+
+def expect_field(log, wording, pressed, day, what):
+    """After pressing: Orca says the field with day as its date, and names
+    no day."""
+    log.settle()
+    mark = len(log.spoken)
+    key(pressed)
+    field = wording["field"].format(atspi_window.field_text(day))
+    if check(log.wait_for(f"the date field after {what}", log.said(mark, field)),
+             f"{what}: Orca said {log.spoken_since(mark)}, not {field!r}"):
+        named = [said for said in log.spoken_since(mark) if named_days(said)]
+        check(not named, f"{what}: Orca named days: {named}")
+
+
+def walk_calendar(log, wording, first_opening):
+    """From "Hesapla", with the field showing FIRST_DATE: Tab to the field,
+    the calendar opened with first_opening, walked, closed with Enter;
+    opened again with the other opening, walked, closed with Escape."""
+    day = datetime.date(2017, 1, 23)
+    expect_field(log, wording, "Tab", day, "Tab to the field")
+    openings = ("F4", "alt+Down") if first_opening == "F4" else ("alt+Down", "F4")
+    for opening, walk, close in ((openings[0], CALENDAR_WALK, "Return"), (openings[1], AFTER_ENTER_WALK, "Escape")):
+        expect_day(log, opening, day)
+        chosen = day
+        for pressed, days in walk:
+            before, chosen = chosen, chosen + datetime.timedelta(days=days)
+            expect_day(log, pressed, chosen, before)
+        if close == "Return":
+            day = chosen
+        expect_field(log, wording, close, day, f"{close} in the calendar")
+
+
+def calendar_rounds(log, wording, process, program, today_file, preload, work):
+    """The calendar walked on each of the todays, the program started anew
+    for each but the first; gives the program that runs at the end."""
+    for number, today in enumerate(CALENDAR_TODAYS):
+        if number > 0:
+            process = restart_program(log, process, program, today_file, today, preload, work)
+            mark = len(log.spoken)
+            if not focus_window() or not check(log.wait_for("the focused button", log.said(mark, wording["button"])),
+                                               f"the window came up on {today}: Orca said {log.spoken_since(mark)}"):
+                return process
+        else:
+            # From the boxes' presses the focus is on "Hesapla", and the
+            # field shows the date the boxes wanted; typed back.
+            key("shift+Tab")
+            key("ctrl+a")
+            type_text(FIRST_DATE)
+            key("Tab")
+        log.settle()
+        walk_calendar(log, wording, "F4" if number % 2 == 0 else "alt+Down")
+    return process
 
 
 def work_the_window(log, wording, announcement, today_file):
@@ -349,7 +474,6 @@ def work_the_window(log, wording, announcement, today_file):
     log.settle()
     press_hesapla_twice(log, announcement)
     press_for_the_boxes(log, wording, announcement, today_file)
-    walk_calendar(log, wording)
 
 
 def main():
@@ -357,35 +481,39 @@ def main():
     announcement = expected_announcement(announced_by)
     wording = orca_wording()
     log = OrcaLog()
-    orca = start_orca(work, log)
+    orca = None
     process = None
     try:
-        if check(log.wait_for("Orca's start", log.said(0, "Screen reader on.")), "Orca did not start"):
+        orca, started = start_orca_in_turn(work, log)
+        if check(started, f"Orca did not start (exit code {orca.poll()}, its output in orca.out)"):
             process = start_program(program, today_file, preload, work)
             work_the_window(log, wording, announcement, today_file)
+            process = calendar_rounds(log, wording, process, program, today_file, preload, work)
     finally:
         if process:
             process.terminate()
             status = process.wait(timeout=20)
             check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
-        orca.terminate()
-        try:
-            orca.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        if orca:
+            orca.terminate()
+            try:
+                orca.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                orca.kill()
+                orca.wait()
         log.settle(quiet=0.2, timeout=2)
         with open(os.path.join(work, "orca-debug.log"), "w") as kept:
             kept.write("".join(log.text))
     print("orca: what Orca said, in order:")
     for said in log.spoken:
         print("    " + said.replace("\n", "\n    "))
-    if failures:
+    if check.failures:
         sys.exit(1)
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
-        " after today, the error box for an age beyond the calendar; the date field spoken again after the"
-        " calendar; each calendar day named with its date"
+        " after today, the error box for an age beyond the calendar; on"
+        f" {len(CALENDAR_TODAYS)} todays the calendar opened with F4 and Alt+Down, each day reached named with its"
+        " date, no day of another week, the field spoken with its new date after Enter and its date after Escape"
     )
 
 

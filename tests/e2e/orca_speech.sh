@@ -33,7 +33,7 @@ driver=(
     "$program" "$work/today" "$program_preload" "$work" "$announced_by"
 )
 PYTHONDONTWRITEBYTECODE=1 \
-    timeout 280 setsid "${E2E_DBUS_RUN_SESSION:-dbus-run-session}" -- "${driver[@]}" >"$work/driver.log" 2>&1 &
+    timeout 1200 setsid "${E2E_DBUS_RUN_SESSION:-dbus-run-session}" -- "${driver[@]}" >"$work/driver.log" 2>&1 &
 driver_pid=$!
 wait "$driver_pid"
 status=$?

@@ -12,7 +12,6 @@ started with PRELOAD as LD_PRELOAD, libfaketime among it, which sets its
 clock from TODAY_FILE; that must hold the day below.
 """
 
-import os
 import subprocess
 import sys
 
@@ -45,19 +44,11 @@ RESULTS = {
     ),
 }
 GUIDANCE = "Okul kaydı rehberliği"
-# How long a wait goes on before it counts as a failure; every wait ends as
-# soon as what it waits for happens.
-PATIENCE = float(os.environ.get("E2E_PATIENCE", "60"))
+PATIENCE = atspi_window.PATIENCE
 # The results as announced: the lines in reading order.
 ANNOUNCED = "\n".join(RESULTS.values())
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print(f"screen reader: FAILED: {message}", file=sys.stderr)
+check = atspi_window.Checks("screen reader")
 
 
 def start(program, today_file, preload):
@@ -128,7 +119,7 @@ def main():
             status = process.wait(timeout=PATIENCE)
     check(status == 0, f"SIGTERM ended the program with {status}, not exit code 0")
     notified = bool(notifications)
-    if failures:
+    if check.failures:
         sys.exit(1)
     print(
         "screen reader: five controls named in reading order; Hesapla pressed through AT-SPI;"

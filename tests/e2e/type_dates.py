@@ -13,17 +13,14 @@ ARTIFACT_DIR.
 """
 
 import datetime
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
 import age_oracle
 import atspi_window
+from atspi_window import xdotool, xdotool_found
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -39,39 +36,11 @@ BUTTON = (320 + 76, 16 + 17)
 # machine with every core busy passes as an idle one does.
 PATIENCE = atspi_window.PATIENCE
 
-work = tempfile.mkdtemp()
-children = []
-
-
-def fail(why):
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "typing-failure.png")],
-                   check=False)
-    print(f"type_dates: FAILED: {why}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, condition, seconds=PATIENCE):
-    """Polls condition until it gives something true; fails after seconds."""
-    result = atspi_window.wait_until(condition, seconds)
-    if not result:
-        fail(f"waited {seconds} s for {what}")
-    return result
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True,
-                          text=True).stdout.strip()
-
-
-def start_display():
-    if not atspi_window.start_x_server(children):
-        fail("Xvfb did not start")
-
 
 class Window:
-    def __init__(self):
-        self.id = wait_for("the window", lambda: xdotool_found("--onlyvisible", "--name", f"^{CAPTION}$"))
+    def __init__(self, run):
+        self.run = run
+        self.id = run.wait_for("the window", lambda: xdotool_found("--onlyvisible", "--name", f"^{CAPTION}$"))
         self.accessible = atspi_window.find_window(CAPTION, timeout=PATIENCE)
 
     def text(self, name):
@@ -100,7 +69,7 @@ class Window:
         until it has it: keys typed before would go elsewhere."""
         window = window or self.id
         xdotool("windowfocus", window)
-        wait_for(f"the focus on window {window}", lambda: xdotool("getwindowfocus") == window)
+        self.run.wait_for(f"the focus on window {window}", lambda: xdotool("getwindowfocus") == window)
 
     def type(self, keys):
         """Keys as a person types them, into the window once it has the
@@ -116,20 +85,10 @@ class Window:
         return xdotool_found("--onlyvisible", "--name", f"^{BOX_TITLE}$")
 
 
-def xdotool_found(*criteria):
-    """The first window that xdotool search finds, or None."""
-    found = subprocess.run(["xdotool", "search", *criteria], capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
-
-
-def main():
-    start_display()
-    environment = dict(os.environ, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    log = open(os.path.join(work, "program.log"), "w")
-    program = subprocess.Popen([PROGRAM], env=environment, stdout=log, stderr=subprocess.STDOUT)
-    children.append(program)
-    window = Window()
+def main(run):
+    run.start_display()
+    program = run.start([PROGRAM], atspi_window.program_environment())
+    window = Window(run)
 
     today = datetime.date.today()
     tomorrow = today + datetime.timedelta(days=1)
@@ -159,35 +118,32 @@ def main():
         window.type(keys)
         window.press_hesapla()
         if meant is None:
-            box = wait_for(f"the date message for {where}", window.date_message_open)
+            box = run.wait_for(f"the date message for {where}", window.date_message_open)
             if window.shown() != empty:
-                fail(f"{where}: lines {window.shown()} stand beside the date message")
+                run.fail(f"{where}: lines {window.shown()} stand beside the date message")
             window.focus(box)
-            xdotool("key", "--clearmodifiers", "Return")
-            wait_for("the date message to close", lambda: window.date_message_open() is None)
+            atspi_window.key("Return")
+            run.wait_for("the date message to close", lambda: window.date_message_open() is None)
         else:
             expected = age_oracle.texts(meant, today)
             end = time.monotonic() + PATIENCE
             while (seen := window.shown()) != expected and time.monotonic() < end:
                 time.sleep(0.05)
             if seen != expected:
-                fail(f"{where}: the window shows {seen}, not {expected}")
+                run.fail(f"{where}: the window shows {seen}, not {expected}")
             if window.date_message_open():
-                fail(f"{where}: a box opened")
+                run.fail(f"{where}: a box opened")
         if window.field_text() != field:
-            fail(f"{where}: the field shows {window.field_text()!r}, not {field!r}")
+            run.fail(f"{where}: the field shows {window.field_text()!r}, not {field!r}")
         if meant is not None:
             print(f"type_dates: {keys!r} -> {field}: {seen[0]} / {seen[1]}")
         else:
             print(f"type_dates: {keys!r} -> {field}: date message, lines empty")
 
     if program.poll() is not None:
-        fail(f"the program ended with {program.returncode}")
+        run.fail(f"the program ended with {program.returncode}")
     print(f"type_dates: {len(cases)} dates typed and read back")
 
 
-try:
-    main()
-finally:
-    atspi_window.end_processes(children)
-    shutil.rmtree(work, ignore_errors=True)
+with atspi_window.Run("type_dates", ARTIFACTS) as run:
+    main(run)

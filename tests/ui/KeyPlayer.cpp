@@ -22,7 +22,9 @@ void TKeyPlayer::Play(const QString &Keys) const
         {QStringLiteral("Left"), Qt::Key_Left}, {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Home"), Qt::Key_Home}, {QStringLiteral("End"), Qt::Key_End},
         {QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete}};
+        {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("PageUp"), Qt::Key_PageUp}, {QStringLiteral("PageDown"), Qt::Key_PageDown},
+        {QStringLiteral("F4"), Qt::Key_F4}};
     for (const TKeyStep &Step : KeySteps(Keys)) {
         QWidget *Focused = QApplication::focusWidget();
         QVERIFY2(Focused, "no widget has the focus to take the keys");
@@ -34,6 +36,8 @@ void TKeyPlayer::Play(const QString &Keys) const
             QTest::keyClick(Focused, Named.value(Step.Name));
         } else if (Step.Name == u"Ctrl+A") {
             QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
+        } else if (Step.Name == u"Alt+Down") {
+            QTest::keyClick(Focused, Qt::Key_Down, Qt::AltModifier);
         } else if (Step.Name == u"Paste") {
             QGuiApplication::clipboard()->setText(Step.Argument);
             QTest::keyClick(Focused, Qt::Key_V, Qt::ControlModifier);

@@ -2,10 +2,12 @@
 // interfaces: each control's role, name and description, the order in which
 // they are read, the results the labels show after a press of "Hesapla",
 // with today fixed, and the events that announce new results.
+#include "AccessibilityEvents.h"
+#include "FixedToday.h"
+#include "ModalBoxAnswerer.h"
 #include "Unit1.h"
 #include "components/accessibility/Announcer.h"
 #include "components/application/Application.h"
-#include "components/base/LocalClock.h"
 #include "components/controls/Label.h"
 #include "components/form/Form.h"
 
@@ -16,63 +18,49 @@
 
 namespace {
 
-// What the controls reported, one line an event: "Label1 inserted 0 <text>".
-QStringList *ReportedEvents = nullptr;
-
-QString Describe(const QAccessibleEvent &Event)
+// What a control reported, one line an event: "Label1 inserted 0 <text>".
+QString Describe(const TAccessibilityEvents::TEvent &Event)
 {
-    const QObject *Object = Event.object();
+    const QObject *Object = Event.Source;
     QString Source = Object ? Object->objectName() : QStringLiteral("?");
     if (Source.isEmpty() && Object)
         Source = QLatin1StringView(Object->metaObject()->className());
-    switch (Event.type()) {
-    case QAccessible::TextInserted: {
-        const auto &Inserted = static_cast<const QAccessibleTextInsertEvent &>(Event);
-        return QStringLiteral("%1 inserted %2 %3")
-            .arg(Source)
-            .arg(Inserted.changePosition())
-            .arg(Inserted.textInserted());
-    }
-    case QAccessible::TextRemoved: {
-        const auto &Removed = static_cast<const QAccessibleTextRemoveEvent &>(Event);
-        return QStringLiteral("%1 removed %2 %3").arg(Source).arg(Removed.changePosition()).arg(Removed.textRemoved());
-    }
+    switch (Event.Type) {
+    case QAccessible::TextInserted:
+        return QStringLiteral("%1 inserted %2 %3").arg(Source).arg(Event.Position).arg(Event.Inserted);
+    case QAccessible::TextRemoved:
+        return QStringLiteral("%1 removed %2 %3").arg(Source).arg(Event.Position).arg(Event.Removed);
     case QAccessible::NameChanged:
         return Source + QStringLiteral(" name changed");
     case QAccessible::ObjectShow:
-        return QStringLiteral("%1 shown: %2").arg(Source, Event.accessibleInterface()->text(QAccessible::Name));
+        return QStringLiteral("%1 shown: %2").arg(Source, Event.Name);
     case QAccessible::ObjectHide:
         return Source + QStringLiteral(" hidden");
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     case QAccessible::Announcement:
-        return QStringLiteral("%1 announced: %2")
-            .arg(Source, static_cast<const QAccessibleAnnouncementEvent &>(Event).message());
+        return QStringLiteral("%1 announced: %2").arg(Source, Event.Message);
 #endif
     default:
-        return QStringLiteral("%1 event 0x%2").arg(Source).arg(int(Event.type()), 0, 16);
+        return QStringLiteral("%1 event 0x%2").arg(Source).arg(int(Event.Type), 0, 16);
     }
 }
 
-} // namespace
-
-// Qt passes an event on to assistive technology only while a platform bridge
-// to it is active, which on the offscreen platform none ever is. Defined
-// here, this function takes the place of Qt's own for the calls from this
-// program, so the test sees what the labels report.
-void QAccessible::updateAccessibility(QAccessibleEvent *Event)
+// What the labels and the announcer reported, and any announcement.
+QStringList ReportedByResults(const TAccessibilityEvents &Events)
 {
-    if (!ReportedEvents)
-        return;
-    const bool FromResults = qobject_cast<TLabel *>(Event->object()) || qobject_cast<TAnnouncer *>(Event->object());
+    QStringList Reported;
+    for (const TAccessibilityEvents::TEvent &Event : Events.All()) {
+        bool FromResults = qobject_cast<TLabel *>(Event.Source) || qobject_cast<TAnnouncer *>(Event.Source);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!FromResults && Event->type() != QAccessible::Announcement)
-        return;
-#else
-    if (!FromResults)
-        return;
+        FromResults = FromResults || Event.Type == QAccessible::Announcement;
 #endif
-    ReportedEvents->append(Describe(*Event));
+        if (FromResults)
+            Reported.append(Describe(Event));
+    }
+    return Reported;
 }
+
+} // namespace
 
 namespace {
 
@@ -119,6 +107,7 @@ private:
     // program's Qt announces.
     static QStringList Announced(const QString &Message, bool Again = false);
 
+    TFixedToday m_today {Today};
     std::unique_ptr<TF1> m_form;
 };
 
@@ -129,7 +118,6 @@ void TAccessibilityTest::initTestCase()
 
 void TAccessibilityTest::init()
 {
-    TLocalClock::Source = [] { return Today; };
     m_form = std::make_unique<TF1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -138,7 +126,6 @@ void TAccessibilityTest::init()
 void TAccessibilityTest::cleanup()
 {
     m_form.reset();
-    TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 QAccessibleInterface *TAccessibilityTest::Interface(const QString &ControlName) const
@@ -334,9 +321,7 @@ void TAccessibilityTest::readingOrderFollowsPlaces()
 
 void TAccessibilityTest::pressAnnouncesNewResults()
 {
-    QStringList Reported;
-    ReportedEvents = &Reported;
-    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    TAccessibilityEvents Events;
 
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
     // In the order the command writes them; the guidance was empty, so
@@ -344,7 +329,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // description, so their names stay. Then the three lines are announced
     // once, in reading order.
     const QString Results = YearOfAgeText + u'\n' + AgeText + u'\n' + GuidanceText;
-    QCOMPARE(Reported,
+    QCOMPARE(ReportedByResults(Events),
         QStringList(
             {"Label1 inserted 0 " + AgeText, "Label4 inserted 0 " + YearOfAgeText, "Label2 inserted 0 " + GuidanceText})
             + Announced(Results));
@@ -352,16 +337,17 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // The same day again: the age lines do not change; the guidance is
     // cleared and written anew, and all three are announced again for the
     // user who pressed to hear them again.
-    Reported.clear();
+    Events.Clear();
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    QCOMPARE(Reported,
+    QCOMPARE(ReportedByResults(Events),
         QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText})
             + Announced(Results, true));
 
     // Without guidance, two lines.
-    Reported.clear();
+    Events.Clear();
     m_form->DateTimePicker1->SetDate(CalendarToDate(2021, 6, 15));
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    const QStringList Reported = ReportedByResults(Events);
     const QString Younger = QString::fromUtf8("2 YAŞINDASINIZ..\n1 Yıl 0 Ay 0  Gün Yaşadınız");
     QCOMPARE(Reported.mid(Reported.size() - Announced(Younger, true).size()), Announced(Younger, true));
 }
@@ -389,14 +375,12 @@ void TAccessibilityTest::announcerSpeaksEachMessage()
     TForm Window;
     Window.setObjectName(QStringLiteral("Window"));
     TAnnouncer Announcer(&Window, Kind);
-    QStringList Seen;
-    ReportedEvents = &Seen;
-    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    TAccessibilityEvents Events;
     for (const char *Message : {"a", "a", "b"})
         Announcer.Announce(QLatin1StringView(Message));
     Announcer.Withdraw();
     Announcer.Withdraw();
-    QCOMPARE(Seen, Reported);
+    QCOMPARE(ReportedByResults(Events), Reported);
     QVERIFY(!Announcer.Shown());
 }
 
@@ -438,18 +422,15 @@ void TAccessibilityTest::refusedDateWithdrawsResults()
     // A birth date after today: the date message, which the screen reader
     // reads as the box appears, and no result left to read.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2030, 1, 1));
-    QStringList Seen;
-    ReportedEvents = &Seen;
-    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
-    QTimer Closer;
-    connect(&Closer, &QTimer::timeout, this, [] {
-        if (QWidget *Box = QApplication::activeModalWidget())
-            Box->close();
-    });
-    Closer.start(10);
+    TAccessibilityEvents Events;
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::CloseBox);
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    const QList<TSeenBox> Boxes = Answerer.TakeSeen();
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes.first().Text, QString::fromUtf8("Lütfen TARİHİ doğru girin..."));
     QVERIFY(!Announcer->Shown());
     QCOMPARE(Announcer->Message(), QString());
+    const QStringList Seen = ReportedByResults(Events);
     if (TAnnouncer::NativeKind == TAnnouncer::TKind::Notification)
         QVERIFY(Seen.contains(QStringLiteral("TAnnouncer hidden")));
     for (const QString &Event : Seen)
@@ -501,11 +482,9 @@ void TAccessibilityTest::captionChangeIsAnnounced()
     Label.setAccessibleName(AccessibleName);
     Label.SetCaption(Before);
 
-    QStringList Seen;
-    ReportedEvents = &Seen;
-    const auto StopRecording = qScopeGuard([] { ReportedEvents = nullptr; });
+    TAccessibilityEvents Events;
     Label.SetCaption(After);
-    QCOMPARE(Seen, Reported);
+    QCOMPARE(ReportedByResults(Events), Reported);
     QCOMPARE(QAccessible::queryAccessibleInterface(&Label)->text(QAccessible::Name),
         AccessibleName.isEmpty() ? Label.ShownText() : AccessibleName);
 }

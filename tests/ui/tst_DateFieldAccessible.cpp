@@ -1,18 +1,21 @@
-// The date picker and its calendar through Qt's accessibility interfaces,
-// as a screen reader's bridge asks them: what the field says and what an
-// assistive tool may do to it, and how the open calendar is found and
-// named. The AT-SPI side runs in tests/e2e (date_field_atspi.py,
-// calendar_atspi.py).
+// The date picker through Qt's accessibility interfaces, as a screen reader's
+// bridge asks them: what the field says, what an assistive tool's edits do to
+// it, and what the reader is told as its text changes. The calendar's days
+// are tst_DayGridAccessible's; the AT-SPI side runs in tests/e2e
+// (date_field_atspi.py, calendar_atspi.py, orca_speech.py).
 
+#include "components/accessibility/AccessibleInterfaces.h"
 #include "components/datefield/DateTimePicker.h"
 
+#include "AccessibilityEvents.h"
 #include "DateFieldTesting.h"
+#include "KeyPlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QSignalSpy>
-#include <QTableView>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,7 +34,76 @@ void Hold(TDateTimePicker &Picker, double Value)
     Picker.SetDate(Value);
 }
 
+// One call of an assistive tool on the field's editable text, as Qt's bridge
+// to AT-SPI makes it: setting the contents replaces the whole text; a cut
+// copies the text and deletes it, a paste inserts the clipboard's text.
+struct TEdit {
+    enum TKind { Set, Insert, Delete, Replace, Cut, Paste } Kind;
+    int Start = 0;
+    int End = 0;
+    QString Text;
+
+    void ApplyTo(QAccessibleInterface *Field) const
+    {
+        QAccessibleEditableTextInterface *Editable = Field->editableTextInterface();
+        switch (Kind) {
+        case Set:
+            Editable->replaceText(0, Field->textInterface()->characterCount(), Text);
+            break;
+        case Insert:
+            Editable->insertText(Start, Text);
+            break;
+        case Delete:
+            Editable->deleteText(Start, End);
+            break;
+        case Replace:
+            Editable->replaceText(Start, End, Text);
+            break;
+        case Cut:
+            QGuiApplication::clipboard()->setText(Field->textInterface()->text(Start, End));
+            Editable->deleteText(Start, End);
+            break;
+        case Paste:
+            QGuiApplication::clipboard()->setText(Text);
+            Editable->insertText(Start, QGuiApplication::clipboard()->text());
+            break;
+        }
+    }
+};
+
+TEdit Set(const QString &Text)
+{
+    return {TEdit::Set, 0, 0, Text};
+}
+
+TEdit Insert(int At, const QString &Text)
+{
+    return {TEdit::Insert, At, At, Text};
+}
+
+TEdit Delete(int Start, int End)
+{
+    return {TEdit::Delete, Start, End, QString()};
+}
+
+TEdit Replace(int Start, int End, const QString &Text)
+{
+    return {TEdit::Replace, Start, End, Text};
+}
+
+TEdit Cut(int Start, int End)
+{
+    return {TEdit::Cut, Start, End, QString()};
+}
+
+TEdit Paste(int At, const QString &Clipboard)
+{
+    return {TEdit::Paste, At, At, Clipboard};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<TEdit>)
 
 class TestDateFieldAccessible : public QObject {
     Q_OBJECT
@@ -41,10 +113,13 @@ private slots:
     void cleanup();
 
     void fieldSaysTheDateShown();
+    void textIsReadWhereItIsShown();
     void stepsAsUpAndDown();
-    void textFromOutsideIsReadAsAPaste_data();
-    void textFromOutsideIsReadAsAPaste();
-    void readOnlyRefusesText();
+    void editsDoWhatTheySay_data();
+    void editsDoWhatTheySay();
+    void readOnlyRefusesEdits();
+    void eachChangeOfTextIsToldOnce_data();
+    void eachChangeOfTextIsToldOnce();
     void calendarIsFoundAndNamed();
 
 private:
@@ -61,7 +136,8 @@ void TestDateFieldAccessible::init()
     Hold(*m_picker, StoredValue);
     m_picker->resize(305, 34);
     m_picker->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_picker));
+    m_picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_picker));
 }
 
 void TestDateFieldAccessible::cleanup()
@@ -77,16 +153,41 @@ void TestDateFieldAccessible::fieldSaysTheDateShown()
     QCOMPARE(Field->role(), QAccessible::SpinBox);
     QCOMPARE(Field->text(QAccessible::Name), QStringLiteral("Doğum tarihi"));
     QCOMPARE(Field->text(QAccessible::Value), QStringLiteral("23.01.2017"));
-    QCOMPARE(Field->textInterface()->text(0, Field->textInterface()->characterCount()), QStringLiteral("23.01.2017"));
-    QCOMPARE(Field->valueInterface()->currentValue().toDouble(), StoredDay);
+    QCOMPARE(Field->textInterface()->characterCount(), 10);
+    QCOMPARE(Field->textInterface()->text(0, 10), QStringLiteral("23.01.2017"));
+    QCOMPARE(Field->textInterface()->text(6, 10), QStringLiteral("2017"));
+    // A day count is no value a person can use; the text is the value.
+    QCOMPARE(Field->valueInterface(), nullptr);
     // The text field inside is not offered: editing it would bypass the
     // field.
     QCOMPARE(Field->childCount(), 0);
-    // Each character lies where the field shows it, left to right.
-    for (int Offset = 0; Offset + 1 < Field->textInterface()->characterCount(); ++Offset) {
-        const QRect Character = Field->textInterface()->characterRect(Offset);
-        QVERIFY(Field->rect().contains(Character));
-        QVERIFY(Character.left() < Field->textInterface()->characterRect(Offset + 1).left());
+
+    // Tab marks the day, as the screen shows it.
+    m_picker->setFocus(Qt::TabFocusReason);
+    int Start = -1;
+    int End = -1;
+    QCOMPARE(Field->textInterface()->selectionCount(), 1);
+    Field->textInterface()->selection(0, &Start, &End);
+    QCOMPARE(std::pair(Start, End), std::pair(0, 2));
+    // Marked from outside, through the field: a click on the year marks the
+    // year.
+    Field->textInterface()->setCursorPosition(7);
+    Field->textInterface()->selection(0, &Start, &End);
+    QCOMPARE(std::pair(Start, End), std::pair(6, 10));
+    QCOMPARE(m_picker->Entry().CurrentSection(), 2);
+}
+
+void TestDateFieldAccessible::textIsReadWhereItIsShown()
+{
+    QAccessibleTextInterface *Text = Field()->textInterface();
+    const QRect Bounds = Field()->rect();
+    for (int Offset = 0; Offset < Text->characterCount(); ++Offset) {
+        const QRect Character = Text->characterRect(Offset);
+        QVERIFY2(Bounds.contains(Character), qPrintable(QStringLiteral("character %1").arg(Offset)));
+        QVERIFY(Character.width() > 0);
+        QCOMPARE(Text->offsetAtPoint(Character.center()), Offset);
+        if (Offset > 0)
+            QVERIFY(Character.left() > Text->characterRect(Offset - 1).left());
     }
 }
 
@@ -95,7 +196,7 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     QAccessibleActionInterface *Actions = Field()->actionInterface();
     QVERIFY(Actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
     m_picker->setFocus();
-    QTest::keyClick(m_picker, Qt::Key_Right);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{Right}"));
 
     // The month is the section in hand.
     Actions->doAction(QAccessibleActionInterface::increaseAction());
@@ -106,61 +207,110 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     COMPARE_BITS(m_picker->Date(), TypedValue(QDate(2017, 12, 23)));
 }
 
-void TestDateFieldAccessible::textFromOutsideIsReadAsAPaste_data()
+void TestDateFieldAccessible::editsDoWhatTheySay_data()
 {
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<TEdit>>("edits");
     // What the field shows afterwards, and the date Hesapla reads; none
-    // where it must give the date message.
+    // where it gives the date message. An edit refused leaves the field as
+    // it was, marks and all.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QDate>("read");
 
-    QTest::newRow("whole text set") << 0 << 10 << "03.04.1990"
-                                    << "3.04.1990" << QDate(1990, 4, 3);
-    QTest::newRow("ISO text set") << 0 << 10 << "1990-04-03"
-                                  << "3.04.1990" << QDate(1990, 4, 3);
-    QTest::newRow("the year replaced") << 6 << 10 << "1990"
-                                       << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("31 April set") << 0 << 10 << "31.04.1990"
-                                  << "31.04.1990" << QDate();
-    QTest::newRow("words: refused") << 0 << 10 << "dün"
-                                    << "23.01.2017" << QDate(2017, 1, 23);
-    QTest::newRow("all deleted: refused") << 0 << 10 << ""
-                                          << "23.01.2017" << QDate(2017, 1, 23);
-    QTest::newRow("a digit inserted: refused") << 0 << 0 << "9"
-                                               << "23.01.2017" << QDate(2017, 1, 23);
+    const QDate Held(2017, 1, 23);
+    const QDate April3(1990, 4, 3);
+    QTest::newRow("text set") << QList {Set("03.04.1990")} << "3.04.1990" << April3;
+    QTest::newRow("ISO text set") << QList {Set("1990-04-03")} << "3.04.1990" << April3;
+    QTest::newRow("31 April set: shown as set, no date") << QList {Set("31.04.1990")} << "31.04.1990" << QDate();
+    QTest::newRow("words set: refused") << QList {Set("dün")} << "23.01.2017" << Held;
+    QTest::newRow("nothing set: refused") << QList {Set("")} << "23.01.2017" << Held;
+    QTest::newRow("all deleted, then a date inserted")
+        << QList {Delete(0, 10), Insert(0, "03.04.1990")} << "3.04.1990" << April3;
+    QTest::newRow("all deleted, then typed in pieces")
+        << QList {Delete(0, 10), Insert(0, "0"), Insert(1, "3"), Insert(2, "041990")} << "3.04.1990" << April3;
+    QTest::newRow("all deleted: no date") << QList {Delete(0, 10)} << "" << QDate();
+    QTest::newRow("the year deleted: no date") << QList {Delete(6, 10)} << "23.01." << QDate();
+    QTest::newRow("the year deleted, another inserted")
+        << QList {Delete(6, 10), Insert(6, "1990")} << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("a year inserted over the year") << QList {Insert(7, "1985")} << "23.01.1985" << QDate(1985, 1, 23);
+    QTest::newRow("two digits of a year, widened") << QList {Insert(6, "90")} << "23.01.1990" << QDate(1990, 1, 23);
+    QTest::newRow("a digit over the day") << QList {Insert(0, "9")} << "9.01.2017" << QDate(2017, 1, 9);
+    QTest::newRow("the month replaced") << QList {Replace(3, 5, "06")} << "23.06.2017" << QDate(2017, 6, 23);
+    QTest::newRow("a date typed in as written") << QList {Insert(0, "3/4/90")} << "3.04.1990" << April3;
+    QTest::newRow("a date pasted at the year") << QList {Paste(7, "1990-04-03")} << "3.04.1990" << April3;
+    QTest::newRow("words pasted: refused") << QList {Paste(0, "dün")} << "23.01.2017" << Held;
+    QTest::newRow("a year pasted: no date, refused") << QList {Paste(6, "1990")} << "23.01.2017" << Held;
+    QTest::newRow("all cut, then a date pasted") << QList {Cut(0, 10), Paste(0, "1990-04-03")} << "3.04.1990" << April3;
+    QTest::newRow("letters inserted: refused") << QList {Insert(0, "abc")} << "23.01.2017" << Held;
+    QTest::newRow("nothing inserted: refused") << QList {Insert(3, "")} << "23.01.2017" << Held;
+    QTest::newRow("nothing deleted: refused") << QList {Delete(3, 3)} << "23.01.2017" << Held;
+    QTest::newRow("the same day typed: nothing changes") << QList {Insert(0, "23")} << "23.01.2017" << Held;
 }
 
-void TestDateFieldAccessible::textFromOutsideIsReadAsAPaste()
+void TestDateFieldAccessible::editsDoWhatTheySay()
 {
-    QFETCH(int, start);
-    QFETCH(int, end);
-    QFETCH(QString, text);
+    QFETCH(QList<TEdit>, edits);
     QFETCH(QString, shown);
     QFETCH(QDate, read);
 
-    Field()->editableTextInterface()->replaceText(start, end, text);
+    const int Anchor = m_picker->Entry().Anchor();
+    const int Position = m_picker->Entry().Position();
+    for (const TEdit &Edit : edits)
+        Edit.ApplyTo(Field());
 
     QCOMPARE(m_picker->text(), shown);
     QCOMPARE(Field()->text(QAccessible::Value), shown);
-    if (read.isValid()) {
-        COMPARE_BITS(m_picker->Commit(), TypedValue(read));
-        QCOMPARE(Field()->valueInterface()->currentValue().toDouble(), DayNumber(read));
-    } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
-        QVERIFY(!Field()->valueInterface()->currentValue().isValid());
+    QCOMPARE(Field()->textInterface()->text(0, Field()->textInterface()->characterCount()), shown);
+    if (shown == QStringLiteral("23.01.2017")) {
+        QCOMPARE(m_picker->Entry().Anchor(), Anchor);
+        QCOMPARE(m_picker->Entry().Position(), Position);
     }
+    if (read.isValid())
+        COMPARE_BITS(m_picker->Commit(), TypedValue(read));
+    else
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
 }
 
-void TestDateFieldAccessible::readOnlyRefusesText()
+void TestDateFieldAccessible::readOnlyRefusesEdits()
 {
     m_picker->setReadOnly(true);
-    Field()->editableTextInterface()->replaceText(0, 10, QStringLiteral("03.04.1990"));
+    for (const TEdit &Edit : {Set("03.04.1990"), Delete(0, 10), Insert(6, "1990"), Replace(3, 5, "06")})
+        Edit.ApplyTo(Field());
     Field()->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    Field()->valueInterface()->setCurrentValue(32966.0);
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.2017"));
     QVERIFY(Field()->state().readOnly);
+    QVERIFY(!Field()->state().editable);
+}
+
+void TestDateFieldAccessible::eachChangeOfTextIsToldOnce_data()
+{
+    QTest::addColumn<QList<TEdit>>("edits");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("typed") << QList<TEdit> {} << "5" << QStringList {"@0 -23.01.2017 +5.01.2017"};
+    QTest::newRow("stepped") << QList<TEdit> {} << "{Up}" << QStringList {"@0 -23.01.2017 +24.01.2017"};
+    QTest::newRow("erased") << QList<TEdit> {} << "{Backspace}" << QStringList {"@0 -23.01.2017 +.01.2017"};
+    QTest::newRow("set from outside") << QList {Set("03.04.1990")} << "" << QStringList {"@0 -23.01.2017 +3.04.1990"};
+    QTest::newRow("deleted from outside") << QList {Delete(6, 10)} << "" << QStringList {"@0 -23.01.2017 +23.01."};
+    QTest::newRow("refused: nothing told") << QList {Set("dün")} << "" << QStringList {};
+    QTest::newRow("moved on: nothing told") << QList<TEdit> {} << "{Right}" << QStringList {};
+}
+
+void TestDateFieldAccessible::eachChangeOfTextIsToldOnce()
+{
+    QFETCH(QList<TEdit>, edits);
+    QFETCH(QString, key);
+    QFETCH(QStringList, told);
+
+    m_picker->setFocus(Qt::TabFocusReason);
+    TAccessibilityEvents Events;
+    for (const TEdit &Edit : edits)
+        Edit.ApplyTo(Field());
+    TKeyPlayer(m_picker).Play(key);
+    // Told as the field's own, as a screen reader knows the field and not
+    // the text field inside it.
+    QCOMPARE(Events.TextChanges(m_picker), told);
+    QCOMPARE(Events.TextChanges(m_picker->findChild<QLineEdit *>()), QStringList());
 }
 
 void TestDateFieldAccessible::calendarIsFoundAndNamed()
@@ -168,54 +318,26 @@ void TestDateFieldAccessible::calendarIsFoundAndNamed()
     QAccessibleInterface *Application = QAccessible::queryAccessibleInterface(qApp);
     const int WindowsBefore = Application->childCount();
     m_picker->setFocus();
-    QTest::keyClick(m_picker, Qt::Key_F4);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{F4}"));
     QTRY_VERIFY(m_picker->DroppedDown());
 
     // The open calendar is one of the application's windows.
-    Application = QAccessible::queryAccessibleInterface(qApp);
     QCOMPARE(Application->childCount(), WindowsBefore + 1);
     QAccessibleInterface *Popup = Application->child(WindowsBefore);
     QCOMPARE(Popup->object(), m_picker->CalendarWidget()->window());
     QCOMPARE(Application->indexOfChild(Popup), WindowsBefore);
     QCOMPARE(Popup->text(QAccessible::Name), QStringLiteral("Takvim"));
 
-    const auto Name = [](QWidget *Widget) {
-        return QAccessible::queryAccessibleInterface(Widget)->text(QAccessible::Name);
+    const auto Name = [this](const char *Button) {
+        auto *Found = m_picker->CalendarWidget()->findChild<QToolButton *>(QLatin1StringView(Button));
+        return QAccessible::queryAccessibleInterface(Found)->text(QAccessible::Name);
     };
-    QCOMPARE(Name(m_picker->CalendarWidget()->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth"))),
-        QStringLiteral("Önceki ay"));
-    QCOMPARE(Name(m_picker->CalendarWidget()->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth"))),
-        QStringLiteral("Sonraki ay"));
+    QCOMPARE(Name("qt_calendar_prevmonth"), QStringLiteral("Önceki ay"));
+    QCOMPARE(Name("qt_calendar_nextmonth"), QStringLiteral("Sonraki ay"));
 
-    // The day under the keyboard, by its whole date, before and after the
-    // arrow keys cross into February.
-    auto *Days = m_picker->CalendarWidget()->findChild<QTableView *>();
-    QAccessibleInterface *Table = QAccessible::queryAccessibleInterface(Days);
-    QCOMPARE(Table->role(), QAccessible::Table);
-    QCOMPARE(Table->focusChild()->text(QAccessible::Name), QStringLiteral("23 Ocak 2017 Pazartesi"));
-    QVERIFY(Table->focusChild()->state().focused);
-    QTest::keyClick(Days, Qt::Key_Down);
-    QTest::keyClick(Days, Qt::Key_Down);
-    QCOMPARE(Table->focusChild()->text(QAccessible::Name), QStringLiteral("6 Şubat 2017 Pazartesi"));
-    QCOMPARE(Table->indexOfChild(Table->focusChild()),
-        Table->indexOfChild(
-            Table->childAt(Table->focusChild()->rect().center().x(), Table->focusChild()->rect().center().y())));
-
-    // Every cell of the month shown, days of the months around included.
-    QStringList Names;
-    for (int Index = 0; Index < Table->childCount(); ++Index)
-        if (QAccessibleInterface *Cell = Table->child(Index); Cell && Cell->role() == QAccessible::Cell)
-            Names.append(Cell->text(QAccessible::Name));
-    QCOMPARE(Names.size(), 42);
-    QVERIFY(Names.contains(QStringLiteral("1 Şubat 2017 Çarşamba")));
-    QVERIFY(Names.contains(QStringLiteral("28 Şubat 2017 Salı")));
-    QVERIFY(Names.contains(QStringLiteral("31 Ocak 2017 Salı")));
-    QVERIFY(Names.contains(QStringLiteral("1 Mart 2017 Çarşamba")));
-    QCOMPARE(Names.removeDuplicates(), 0);
-
-    QTest::keyClick(Days, Qt::Key_Escape);
+    TKeyPlayer(m_picker).Play(QStringLiteral("{Escape}"));
     QTRY_VERIFY(!m_picker->DroppedDown());
-    QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->childCount(), WindowsBefore);
+    QCOMPARE(Application->childCount(), WindowsBefore);
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.2017"));
 }
 
@@ -223,6 +345,9 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does: before the application, which Qt then describes
+    // through it.
+    InstallAccessibleInterfaces();
     QApplication Application(argc, argv);
     TestDateFieldAccessible Test;
     return QTest::qExec(&Test, argc, argv);

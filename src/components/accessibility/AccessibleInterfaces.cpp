@@ -2,26 +2,41 @@
 
 #include "components/accessibility/Announcer.h"
 #include "components/accessibility/AnnouncerAccessible.h"
+#include "components/accessibility/ApplicationAccessible.h"
+#include "components/accessibility/DateFieldAccessible.h"
+#include "components/accessibility/DayGridAccessible.h"
 #include "components/accessibility/FormAccessible.h"
 #include "components/accessibility/LabelAccessible.h"
 #include "components/controls/Label.h"
+#include "components/datefield/DateField.h"
 
 #include <QAccessible>
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QTableView>
 
 namespace {
 
-// Asked with each class of the object's ancestry in turn, its own class
-// first: a window of class TF1 is built as its base TForm.
-QAccessibleInterface *CreateAccessibleInterface(const QString &ClassName, QObject *Object)
+// Qt asks with each class of the object's ancestry in turn, its own class
+// first. The answer comes at that first question, before Qt's own factory
+// would take the object for the Qt class it derives from.
+QAccessibleInterface *CreateAccessibleInterface(const QString &, QObject *Object)
 {
-    if (ClassName == QLatin1StringView("TForm") && Object->isWidgetType())
+    if (Object == QCoreApplication::instance())
+        return new TApplicationAccessible;
+    // A window of class TF1 is a form of ours.
+    if (Object->isWidgetType() && Object->inherits("TForm"))
         return new TFormAccessible(static_cast<QWidget *>(Object));
-    if (ClassName == QLatin1StringView("TLabel"))
-        if (auto *Label = qobject_cast<TLabel *>(Object))
-            return new TLabelAccessible(Label);
-    if (ClassName == QLatin1StringView("TAnnouncer"))
-        if (auto *Announcer = qobject_cast<TAnnouncer *>(Object))
-            return new TAnnouncerAccessible(Announcer);
+    if (auto *Label = qobject_cast<TLabel *>(Object))
+        return new TLabelAccessible(Label);
+    if (auto *Announcer = qobject_cast<TAnnouncer *>(Object))
+        return new TAnnouncerAccessible(Announcer);
+    if (auto *Field = qobject_cast<TDateField *>(Object))
+        return new TDateFieldAccessible(Field);
+    // The table of days of a calendar, a table view of Qt's own class.
+    if (auto *Days = qobject_cast<QTableView *>(Object))
+        if (auto *Calendar = qobject_cast<QCalendarWidget *>(Days->parentWidget()))
+            return new TDayGridAccessible(Days, Calendar);
     return nullptr;
 }
 
@@ -29,7 +44,5 @@ QAccessibleInterface *CreateAccessibleInterface(const QString &ClassName, QObjec
 
 void InstallAccessibleInterfaces()
 {
-    // Qt needs the factory once, however often the application starts.
-    static const bool Installed = (QAccessible::installFactory(&CreateAccessibleInterface), true);
-    Q_UNUSED(Installed);
+    QAccessible::installFactory(&CreateAccessibleInterface);
 }

@@ -1,10 +1,9 @@
 #include "components/datefield/CalendarPopup.h"
 
-#include "components/datefield/ApplicationAccessible.h"
-#include "components/datefield/CalendarAccessible.h"
 #include "components/datefield/DateFieldStyle.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QMouseEvent>
@@ -20,10 +19,6 @@ TCalendarPopup::TCalendarPopup(QAbstractSpinBox *Field)
     : QWidget(Field, Qt::Popup)
     , m_field(Field)
 {
-    // Before the calendar exists, so that assistive technology meets it
-    // with its days named and finds it among the application's windows.
-    TCalendarAccessible::Install();
-    TApplicationAccessible::Install();
     setAccessibleName(QStringLiteral("Takvim"));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -89,9 +84,22 @@ bool TCalendarPopup::eventFilter(QObject *Watched, QEvent *Event)
     if (Event->type() == QEvent::FocusIn) {
         auto *Days = static_cast<QTableView *>(Watched);
         QMetaObject::invokeMethod(
-            this, [Days] { TCalendarAccessible::AnnounceCurrentDay(Days); }, Qt::QueuedConnection);
+            this, [Days] { AnnounceCurrentDay(Days); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(Watched, Event);
+}
+
+void TCalendarPopup::AnnounceCurrentDay(QTableView *Days)
+{
+    if (!QAccessible::isActive() || !Days->hasFocus())
+        return;
+    QAccessibleInterface *Table = QAccessible::queryAccessibleInterface(Days);
+    QAccessibleInterface *Day = Table ? Table->focusChild() : nullptr;
+    if (!Day)
+        return;
+    QAccessibleEvent Focus(Days, QAccessible::Focus);
+    Focus.setChild(Table->indexOfChild(Day));
+    QAccessible::updateAccessibility(&Focus);
 }
 
 void TCalendarPopup::mousePressEvent(QMouseEvent *Event)

@@ -8,6 +8,7 @@
 
 class QAbstractSpinBox;
 class QCalendarWidget;
+class QTableView;
 
 class TCalendarPopup : public QWidget {
     Q_OBJECT
@@ -33,6 +34,9 @@ protected:
     void hideEvent(QHideEvent *Event) override;
 
 private:
+    // Tells assistive technology that the keyboard is on the day it is on,
+    // as Qt does whenever it moves to another day.
+    static void AnnounceCurrentDay(QTableView *Days);
     void KeepApplicationLook();
     void Choose(QDate Date);
 

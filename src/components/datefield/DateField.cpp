@@ -1,6 +1,5 @@
 #include "components/datefield/DateField.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,6 +20,11 @@ TDateField::TDateField(std::function<int()> ReferenceYear, QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
     lineEdit()->installEventFilter(this);
+    // Qt gives the text field that it names as a spin box's own no
+    // accessible interface, since its spin boxes speak for it; under a name
+    // of its own it gets Qt's interface of a text field, which assistive
+    // technology reads the field's text through.
+    lineEdit()->setObjectName(QStringLiteral("DateText"));
     // Text dropped on the field would bypass the entry; a paste is the way.
     lineEdit()->setAcceptDrops(false);
 }
@@ -37,6 +41,25 @@ void TDateField::SelectText(int Anchor, int Position)
 {
     m_entry.Select(Anchor, Position);
     ShowAndReport();
+}
+
+bool TDateField::TypeText(int Start, int End, const QString &Text)
+{
+    if (isReadOnly() || (Start == End && Text.isEmpty()))
+        return false;
+    const TDateEntry Before = m_entry;
+    m_entry.Select(Start, End);
+    if (Text.isEmpty())
+        m_entry.EraseForward();
+    else
+        m_entry.Type(Text);
+    m_entry.Take();
+    if (m_entry.Text() == Before.Text()) {
+        m_entry = Before;
+        return false;
+    }
+    ShowAndReport();
+    return true;
 }
 
 void TDateField::stepBy(int Steps)
@@ -200,14 +223,10 @@ void TDateField::ShowEntry()
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
     QLineEdit *Edit = lineEdit();
-    const QString Before = Edit->text();
-    if (Before != m_entry.Text()) {
+    // The text field tells assistive technology of the change as the
+    // field's, as in every spin box of Qt's.
+    if (Edit->text() != m_entry.Text())
         Edit->setText(m_entry.Text());
-        // Told as the field's own change: assistive technology knows the
-        // field, not the text field inside it.
-        QAccessibleTextUpdateEvent Changed(this, 0, Before, m_entry.Text());
-        QAccessible::updateAccessibility(&Changed);
-    }
     // The selection shows only while the field has the focus, as in a text
     // field.
     if (!hasFocus())

@@ -31,6 +31,11 @@ public:
     // Marks the text from Anchor to Position as a click (both equal) or a
     // drag does.
     void SelectText(int Anchor, int Position);
+    // Marks the text from Start to End and types Text over it, or with no
+    // Text presses Delete, then takes what was typed, as leaving the field
+    // does; false, changing nothing, where the field is read-only or its
+    // text would stay as it is.
+    bool TypeText(int Start, int End, const QString &Text);
 
     void stepBy(int Steps) override;
 

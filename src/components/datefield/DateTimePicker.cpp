@@ -3,7 +3,6 @@
 #include "components/base/LineMetrics.h"
 #include "components/base/LocalClock.h"
 #include "components/datefield/CalendarPopup.h"
-#include "components/datefield/DateFieldAccessible.h"
 #include "components/datefield/DateFieldStyle.h"
 
 #include <QCalendarWidget>
@@ -53,7 +52,6 @@ TDateTimePicker::TDateTimePicker(TClock Clock, QWidget *parent)
     , m_clock(std::move(Clock))
     , m_value(RecordToValue(m_clock()))
 {
-    TDateFieldAccessible::Install();
     ShowDate(m_value.Date());
     FitHeightToFont();
 }

@@ -1,8 +1,7 @@
 // The application as assistive technology sees it: Qt's own list of its
 // windows, and with it any popup window that is open. Qt leaves popups out,
 // so a screen reader could not find the date field's drop-down calendar,
-// which has the keyboard while it is open. It depends on nothing of ours;
-// it lives here because the calendar is the popup that needs it.
+// which has the keyboard while it is open.
 #pragma once
 
 #include <QAccessibleObject>
@@ -11,10 +10,6 @@ class QWidget;
 
 class TApplicationAccessible : public QAccessibleApplication {
 public:
-    // From now on Qt builds this interface for the application. Call it
-    // before a popup can open.
-    static void Install();
-
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *Child) const override;
     QAccessibleInterface *child(int Index) const override;

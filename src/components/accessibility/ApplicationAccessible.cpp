@@ -1,30 +1,7 @@
-#include "components/datefield/ApplicationAccessible.h"
+#include "components/accessibility/ApplicationAccessible.h"
 
 #include <QApplication>
 #include <QWidget>
-
-namespace {
-
-QAccessibleInterface *CreateApplicationAccessible(const QString &, QObject *Object)
-{
-    return Object == qApp ? new TApplicationAccessible : nullptr;
-}
-
-} // namespace
-
-void TApplicationAccessible::Install()
-{
-    static const bool Installed = [] {
-        QAccessible::installFactory(&CreateApplicationAccessible);
-        // Qt keeps the interface it made for the application before; the
-        // next one asked for is then ours.
-        QAccessibleInterface *Existing = QAccessible::queryAccessibleInterface(qApp);
-        if (Existing && !dynamic_cast<TApplicationAccessible *>(Existing))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Existing));
-        return true;
-    }();
-    Q_UNUSED(Installed);
-}
 
 int TApplicationAccessible::childCount() const
 {
