@@ -9,7 +9,9 @@ far from today and in today's month.
 Opened, the calendar is one of the application's windows; its table of days
 answers as a table (six weeks of seven days under their weekday headings);
 the day the field shows is its one selected and focused day, and the focus
-is told on that day, never another. Each of Right, Down, Left, Up, Page
+is told on that day, never another. Asked about rows, columns and children
+it does not have, the table answers as about no cell, and the program goes
+on. Each of Right, Down, Left, Up, Page
 Down, Page Up, End and Home moves to the day it says, and the focus is told
 on that day and no other. Escape closes the calendar and leaves the field
 as it was; Enter chooses the day, which the field then shows.
@@ -139,13 +141,47 @@ def answers_as_table(accessible):
     return True
 
 
-def check_table(run, calendar, day, after):
-    """The table of days answers as a table, with day its one selected and
-    focused day."""
+def table_of_days(run, calendar):
     tables = [found for found in all_descendants(calendar) if answers_as_table(found)]
     if len(tables) != 1:
         run.fail(f"{len(tables)} tables of days in the calendar")
-    table = tables[0]
+    return tables[0]
+
+
+def ask_beyond_the_table(run, program, calendar):
+    """Questions about rows, columns and children the table does not have,
+    as a client may ask them: each answered as about no cell, and the
+    program goes on."""
+    table = table_of_days(run, calendar)
+    grid = table.queryTable()
+    outside = ((-1, 0), (0, -1), (6, 0), (0, 7), (99, 99))
+    questions = [("getRowColumnExtentsAtIndex", (index,)) for index in (-1, 42, table.childCount, 10**6)]
+    for row, column in outside:
+        questions += [("getRowExtentAt", (row, column)), ("getColumnExtentAt", (row, column)),
+                      ("isSelected", (row, column)), ("getAccessibleAt", (row, column)),
+                      ("getIndexAt", (row, column)), ("getRowHeader", (row,)), ("getColumnHeader", (column,))]
+    for name, arguments in questions:
+        try:
+            answer = getattr(grid, name)(*arguments)
+        except Exception as error:  # an error in reply is an answer too
+            answer = error
+        if program.process.poll() is not None:
+            run.fail(f"{name}{arguments} on the table of days ended the program "
+                     f"(exit code {program.process.returncode})")
+        if name == "getRowColumnExtentsAtIndex" and not isinstance(answer, Exception):
+            _, row, column, _, _, selected = answer
+            if (row, column, selected) != (-1, -1, False):
+                run.fail(f"{name}{arguments} answered {answer}, a cell where the table has none")
+        if name == "isSelected" and answer is True:
+            run.fail(f"{name}{arguments}: selected, where the table has no cell")
+    if (grid.nRows, grid.nColumns) != (6, 7):
+        run.fail("the table of days no longer answers after questions beyond it")
+
+
+def check_table(run, calendar, day, after):
+    """The table of days answers as a table, with day its one selected and
+    focused day."""
+    table = table_of_days(run, calendar)
     grid = table.queryTable()
     if (grid.nRows, grid.nColumns) != (6, 7):
         run.fail(f"the table has {grid.nRows} rows and {grid.nColumns} columns")
@@ -170,15 +206,18 @@ def check_table(run, calendar, day, after):
         run.fail(f"{after}: {day_name(day)!r} is at row {row}, column {column} of the table")
 
 
-def work_the_calendar(run, program, focus, opening, shown, close):
+def work_the_calendar(run, program, focus, opening, shown, close, beyond=False):
     """Shows shown in the field, opens the calendar, walks it, closes it
-    with close ("Escape" or "Return")."""
+    with close ("Escape" or "Return"). With beyond, the table is also asked
+    about places it does not have."""
     program.field.queryEditableText().setTextContents(field_text(shown))
     run.wait_for(f"the field to show {field_text(shown)}", lambda: program.text() == field_text(shown))
     mark = len(focus.names)
     calendar = program.open(opening)
     expect_focus(run, program, focus, mark, shown, f"opening with {opening}")
     check_table(run, calendar, shown, f"opened with {opening} on {shown}")
+    if beyond:
+        ask_beyond_the_table(run, program, calendar)
     day = shown
     for pressed, moved in WALK:
         mark = len(focus.names)
@@ -214,7 +253,8 @@ def main(run):
             order = OPENINGS[number % 3:] + OPENINGS[:number % 3]
             for turn, opening in enumerate(order):
                 shown = SHOWN[(number * 3 + turn) % len(SHOWN)] or today.replace(day=10)
-                work_the_calendar(run, program, focus, opening, shown, "Escape" if turn == 1 else "Return")
+                work_the_calendar(run, program, focus, opening, shown, "Escape" if turn == 1 else "Return",
+                                  beyond=number == 0 and turn == 0)
                 openings += 1
             print(f"calendar_atspi: today {today}: opened with {', '.join(order)}, each day told as reached")
             program.process.terminate()

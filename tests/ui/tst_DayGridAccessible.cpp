@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 #include <utility>
 
@@ -162,8 +163,26 @@ void TestDayGridAccessible::gridAnswersAsATable()
     QCOMPARE(Table->cellAt(0, 6)->text(QAccessible::Name), QStringLiteral("1 Ocak 2017 Pazar"));
     QCOMPARE(Table->cellAt(5, 1)->text(QAccessible::Name), QStringLiteral("31 Ocak 2017 Salı"));
     QCOMPARE(Table->cellAt(5, 6)->text(QAccessible::Name), QStringLiteral("5 Şubat 2017 Pazar"));
-    QCOMPARE(Table->cellAt(6, 0), nullptr);
-    QCOMPARE(Table->cellAt(0, 7), nullptr);
+
+    // Places outside the table, as an assistive tool may ask about them
+    // (Qt's AT-SPI bridge reads the table cell of the answer unchecked):
+    // a cell of no place, spanning nothing, which is neither a child nor
+    // selected.
+    const std::pair<int, int> Outside[] = {
+        {6, 0}, {0, 7}, {-1, 0}, {0, -1}, {-1, -1}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {9, 9}};
+    for (const auto &[Row, Column] : Outside) {
+        QAccessibleInterface *Nowhere = Table->cellAt(Row, Column);
+        QVERIFY(Nowhere);
+        QAccessibleTableCellInterface *Cell = Nowhere->tableCellInterface();
+        QVERIFY(Cell);
+        QCOMPARE(std::tuple(Cell->rowIndex(), Cell->columnIndex(), Cell->rowExtent(), Cell->columnExtent()),
+            std::tuple(-1, -1, 0, 0));
+        QVERIFY(!Cell->isSelected());
+        QVERIFY(Cell->columnHeaderCells().isEmpty() && Cell->rowHeaderCells().isEmpty());
+        QVERIFY(Nowhere->text(QAccessible::Name).isEmpty());
+        QVERIFY(Nowhere->state().invisible);
+        QCOMPARE(Grid->indexOfChild(Nowhere), -1);
+    }
 
     QAccessibleInterface *Shown = Table->cellAt(4, 0);
     QCOMPARE(Shown->text(QAccessible::Name), QStringLiteral("23 Ocak 2017 Pazartesi"));

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTableView>
 
+#include <limits>
+
 namespace {
 
 // The model holds six weeks of seven days; a row of weekday headings and a
@@ -15,16 +17,25 @@ constexpr int DaysPerWeek = 7;
 // last two weeks below it of the month after.
 constexpr int MidMonth = 15;
 constexpr int LastTwoWeeks = Weeks - 2;
+// The place of the cell that answers for a row and column outside the
+// table.
+constexpr int Nowhere = std::numeric_limits<int>::min();
 
 // One place of the calendar's table of days as a screen reader meets it: a
 // day, named with its whole date, a weekday heading or week number, or a
 // place of the table view's own hidden headers, which has no name and is
 // never seen. Only a day is a table cell to the reader, in its week's row
 // and its weekday's column, under that weekday's heading.
+//
+// A row and column outside the table are answered with a cell too, one of
+// no place (row and column -1, spanning nothing, never selected): Qt's
+// AT-SPI bridge takes the table cell of whatever the table gives for any
+// row and column a client asks about, without looking, so that a missing
+// cell would end the program.
 class TDayCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     // Row and Column in the calendar's model, -1 for the view's own header
-    // row or column.
+    // row or column, Nowhere for no place in the table.
     TDayCellAccessible(TDayGridAccessible *Grid, int Row, int Column);
 
     bool isValid() const override;
@@ -47,12 +58,12 @@ public:
     QList<QAccessibleInterface *> rowHeaderCells() const override;
     int columnIndex() const override;
     int rowIndex() const override;
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
+    int columnExtent() const override { return Kind() == TKind::Nowhere ? 0 : 1; }
+    int rowExtent() const override { return Kind() == TKind::Nowhere ? 0 : 1; }
     QAccessibleInterface *table() const override;
 
 private:
-    enum class TKind { Day, Heading, WeekNumber, HiddenHeader };
+    enum class TKind { Day, Heading, WeekNumber, HiddenHeader, Nowhere };
     TKind Kind() const;
     QModelIndex Index() const;
 
@@ -70,6 +81,8 @@ TDayCellAccessible::TDayCellAccessible(TDayGridAccessible *Grid, int Row, int Co
 
 TDayCellAccessible::TKind TDayCellAccessible::Kind() const
 {
+    if (m_row == Nowhere)
+        return TKind::Nowhere;
     if (m_row < 0 || m_column < 0)
         return TKind::HiddenHeader;
     if (m_row < m_grid->HeadingRows())
@@ -86,7 +99,7 @@ QModelIndex TDayCellAccessible::Index() const
 
 bool TDayCellAccessible::isValid() const
 {
-    return m_grid->isValid() && (Kind() == TKind::HiddenHeader || Index().isValid());
+    return m_grid->isValid() && (Kind() == TKind::HiddenHeader || Kind() == TKind::Nowhere || Index().isValid());
 }
 
 QWindow *TDayCellAccessible::window() const
@@ -108,6 +121,8 @@ QAccessible::Role TDayCellAccessible::role() const
         return QAccessible::ColumnHeader;
     case TKind::WeekNumber:
         return QAccessible::RowHeader;
+    case TKind::Nowhere:
+        return QAccessible::NoRole;
     case TKind::HiddenHeader:
         break;
     }
@@ -116,14 +131,14 @@ QAccessible::Role TDayCellAccessible::role() const
 
 QString TDayCellAccessible::text(QAccessible::Text Kind) const
 {
-    if (Kind != QAccessible::Name || this->Kind() == TKind::HiddenHeader)
+    if (Kind != QAccessible::Name || this->Kind() == TKind::HiddenHeader || this->Kind() == TKind::Nowhere)
         return QString();
     return m_grid->CellName(Index());
 }
 
 QRect TDayCellAccessible::rect() const
 {
-    if (Kind() == TKind::HiddenHeader)
+    if (Kind() == TKind::HiddenHeader || Kind() == TKind::Nowhere)
         return QRect();
     const QTableView *View = m_grid->View();
     const QRect Cell = View->visualRect(Index());
@@ -134,7 +149,7 @@ QAccessible::State TDayCellAccessible::state() const
 {
     QAccessible::State State;
     const QTableView *View = m_grid->View();
-    State.invisible = Kind() == TKind::HiddenHeader || !View->isVisible();
+    State.invisible = Kind() == TKind::HiddenHeader || Kind() == TKind::Nowhere || !View->isVisible();
     if (Kind() != TKind::Day)
         return State;
     State.focusable = true;
@@ -146,39 +161,41 @@ QAccessible::State TDayCellAccessible::state() const
 
 void *TDayCellAccessible::interface_cast(QAccessible::InterfaceType Type)
 {
-    if (Type == QAccessible::TableCellInterface && Kind() == TKind::Day)
+    if (Type == QAccessible::TableCellInterface && (Kind() == TKind::Day || Kind() == TKind::Nowhere))
         return static_cast<QAccessibleTableCellInterface *>(this);
     return nullptr;
 }
 
 bool TDayCellAccessible::isSelected() const
 {
+    if (Kind() == TKind::Nowhere)
+        return false;
     const QItemSelectionModel *Selection = m_grid->View()->selectionModel();
     return Selection && Selection->isSelected(Index());
 }
 
 QList<QAccessibleInterface *> TDayCellAccessible::columnHeaderCells() const
 {
-    if (m_grid->HeadingRows() == 0)
+    if (m_grid->HeadingRows() == 0 || Kind() == TKind::Nowhere)
         return {};
     return {m_grid->CellAt(0, m_column)};
 }
 
 QList<QAccessibleInterface *> TDayCellAccessible::rowHeaderCells() const
 {
-    if (m_grid->WeekNumberColumns() == 0)
+    if (m_grid->WeekNumberColumns() == 0 || Kind() == TKind::Nowhere)
         return {};
     return {m_grid->CellAt(m_row, 0)};
 }
 
 int TDayCellAccessible::columnIndex() const
 {
-    return m_column - m_grid->WeekNumberColumns();
+    return Kind() == TKind::Nowhere ? -1 : m_column - m_grid->WeekNumberColumns();
 }
 
 int TDayCellAccessible::rowIndex() const
 {
-    return m_row - m_grid->HeadingRows();
+    return Kind() == TKind::Nowhere ? -1 : m_row - m_grid->HeadingRows();
 }
 
 QAccessibleInterface *TDayCellAccessible::table() const
@@ -241,7 +258,7 @@ int TDayGridAccessible::indexOfChild(const QAccessibleInterface *Child) const
 {
     for (auto Cell = m_cells.cbegin(); Cell != m_cells.cend(); ++Cell)
         if (QAccessible::accessibleInterface(Cell.value()) == Child)
-            return IndexOf(Cell.key().first, Cell.key().second);
+            return Cell.key().first == Nowhere ? -1 : IndexOf(Cell.key().first, Cell.key().second);
     return -1;
 }
 
@@ -289,7 +306,7 @@ void *TDayGridAccessible::interface_cast(QAccessible::InterfaceType Type)
 QAccessibleInterface *TDayGridAccessible::cellAt(int Row, int Column) const
 {
     if (Row < 0 || Column < 0 || Row >= rowCount() || Column >= columnCount())
-        return nullptr;
+        return CellAt(Nowhere, Nowhere);
     return CellAt(Row + HeadingRows(), Column + WeekNumberColumns());
 }
 
