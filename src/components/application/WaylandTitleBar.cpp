@@ -25,12 +25,14 @@ bool WaylandPossible()
 
 bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built)
 {
-    const auto UnchangedSince64 = [](const QVersionNumber &Version) {
-        return Version >= QVersionNumber(6, 4) && Version < QVersionNumber(6, 9);
-    };
+    // The releases whose interface is the same, from the build (see
+    // cmake/TitleBar.cmake).
+    const QVersionNumber First = QVersionNumber::fromString(QLatin1String(YAS_TITLE_BAR_QT_FIRST));
+    const QVersionNumber Beyond = QVersionNumber::fromString(QLatin1String(YAS_TITLE_BAR_QT_BEYOND));
+    const auto SameInterface = [&](const QVersionNumber &Version) { return Version >= First && Version < Beyond; };
     const bool SameRelease =
         Running.majorVersion() == Built.majorVersion() && Running.minorVersion() == Built.minorVersion();
-    return SameRelease || (UnchangedSince64(Built) && UnchangedSince64(Running));
+    return SameRelease || (SameInterface(Built) && SameInterface(Running));
 }
 
 QString ChooseDialogTitleBar(const QString &ProgramPath)

@@ -10,8 +10,9 @@
 
 // Whether a title bar plugin built with Qt Built has the interface of the
 // running Qt: the one it was built with, in its own minor release. The
-// interface's declaration is the same, byte for byte, in every Qt from 6.4 to
-// 6.8, so a plugin built with any of them fits all of them.
+// interface's declaration is the same, byte for byte, in a run of releases
+// (6.4 to 6.8, named in cmake/TitleBar.cmake), so a plugin built with any of
+// them fits all of them.
 bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built);
 
 // Before the Qt application exists: has Qt's Wayland client draw the
