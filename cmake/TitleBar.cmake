@@ -1,5 +1,5 @@
-# The interface of the program's Wayland title bar: a decoration plugin of
-# Qt's Wayland client, declared in private headers of Qt.
+# What the program takes from private headers of Qt on Wayland: above all
+# the interface of its title bar, a decoration plugin of Qt's Wayland client.
 #
 # Debian 13 packages those headers (qt6-wayland-private-dev); Debian 12 does
 # not, and there the two copies in third_party/qtwaylandclient stand in, for
@@ -10,6 +10,18 @@
 # given the same two numbers).
 set(YAS_TITLE_BAR_QT_FIRST 6.4)
 set(YAS_TITLE_BAR_QT_BEYOND 6.9)
+
+# yas_qpa_headers(<variable>)
+# Sets <variable> to the folder of Qt GUI's private platform headers (Debian:
+# qt6-base-private-dev), or to nothing where they are not installed. Qt puts
+# a module's private headers in a folder named after its version; the
+# targets' include folders are generator expressions that find_path cannot
+# read.
+function(yas_qpa_headers variable)
+    find_path(qpa_headers qpa/qplatformwindow.h
+        PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}/QtGui/${Qt6Gui_VERSION}/QtGui" NO_DEFAULT_PATH NO_CACHE)
+    set(${variable} ${qpa_headers} PARENT_SCOPE)
+endfunction()
 
 # yas_title_bar_interface(<variable>)
 # Sets <variable> to what the plugin is built against: Qt's own target where
@@ -22,18 +34,14 @@ function(yas_title_bar_interface variable)
         message(STATUS "Wayland title bar: not built (no Qt Wayland client)")
         return()
     endif()
-    # Qt puts a module's private headers in a folder named after its
-    # version; the targets' include folders are generator expressions that
-    # find_path cannot read.
-    set(qt_headers "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}")
-    find_path(qpa_headers qpa/qplatformwindow.h
-        PATHS "${qt_headers}/QtGui/${Qt6Gui_VERSION}/QtGui" NO_DEFAULT_PATH NO_CACHE)
+    yas_qpa_headers(qpa_headers)
     if(NOT qpa_headers)
         message(STATUS "Wayland title bar: not built (no private headers of Qt GUI: qt6-base-private-dev)")
         return()
     endif()
     find_path(interface_headers QtWaylandClient/private/qwaylandabstractdecoration_p.h
-        PATHS "${qt_headers}/QtWaylandClient/${Qt6WaylandClient_VERSION}" NO_DEFAULT_PATH NO_CACHE)
+        PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS}/QtWaylandClient/${Qt6WaylandClient_VERSION}"
+        NO_DEFAULT_PATH NO_CACHE)
     if(interface_headers AND TARGET Qt6::WaylandClientPrivate)
         set(${variable} Qt6::WaylandClientPrivate PARENT_SCOPE)
         message(STATUS "Wayland title bar: built with Qt's headers")
