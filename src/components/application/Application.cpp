@@ -55,7 +55,7 @@ void TApplication::Initialize()
         TSessionEnd::Watch();
         const QString TitleBarFolder = ChooseDialogTitleBar(QString::fromStdString(m_programPath));
         m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
-        FindDialogTitleBarIn(TitleBarFolder);
+        new TWaylandTitleBar(TitleBarFolder, m_windowing.get());
         m_sessionEnd = std::make_unique<TSessionEnd>();
         QObject::connect(
             m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] { CloseInnermostWindow(MainForm()); });

@@ -1,10 +1,14 @@
 #include "components/application/WaylandTitleBar.h"
 
+#include "components/application/WaylandClient.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -57,8 +61,65 @@ QString ChooseDialogTitleBar(const QString &ProgramPath)
     return {};
 }
 
-void FindDialogTitleBarIn(const QString &Folder)
+TWaylandTitleBar::TWaylandTitleBar(const QString &Folder, QObject *Application)
+    : QObject(Application)
 {
-    if (!Folder.isEmpty() && QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
-        QCoreApplication::addLibraryPath(Folder);
+    if (Folder.isEmpty() || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return;
+    QCoreApplication::addLibraryPath(Folder);
+    Application->installEventFilter(this);
+}
+
+bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::WindowStateChange && Watched->isWindowType())
+        KeepNormalState(static_cast<QWindow *>(Watched));
+    // A widget's window hears of its showing before the window system does.
+    if (Event->type() != QEvent::Show || !Watched->isWidgetType())
+        return false;
+    auto *Widget = static_cast<QWidget *>(Watched);
+    QWindow *Window = Widget->isWindow() ? Widget->windowHandle() : nullptr;
+    const Qt::WindowFlags Flags = Window ? Window->flags() : Qt::WindowFlags();
+    const auto Type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
+    if (!Window || (Type != Qt::Window && Type != Qt::Dialog) || Flags.testFlag(Qt::FramelessWindowHint))
+        return false;
+    Window->setFlags(Flags | Qt::FramelessWindowHint);
+    // Once shown: the compositor has seen a window that asks for no frame.
+    const bool FixedSize = Widget->minimumSize() == Widget->maximumSize();
+    QMetaObject::invokeMethod(
+        Window,
+        [Window, Flags, FixedSize] {
+            Window->setFlags(Flags);
+            if (FixedSize)
+                DeclareFixedSize(Window);
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+void TWaylandTitleBar::KeepNormalState(QWindow *Window)
+{
+    // Asks the compositor back to the window's own size, once Qt has
+    // answered its request (and painted the window at the size it asked).
+    const Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (Window->windowStates() & Refused)
+        QMetaObject::invokeMethod(
+            Window, [Window, Refused] { Window->setWindowStates(Window->windowStates() & ~Refused); },
+            Qt::QueuedConnection);
+}
+
+void TWaylandTitleBar::DeclareFixedSize(QWindow *Window)
+{
+    // Qt before 6.7 holds a window to its size limits even where the
+    // compositor has made it maximised, so the window's size then differs
+    // from the one the compositor asked for, which the protocol forbids (and
+    // weston ends the connection); and it declares the limits without the
+    // frame it draws around them, so they contradict the window's size. The
+    // window lifts Qt's hold and declares the limits itself, frame included.
+    if (QLibraryInfo::version() >= QVersionNumber(6, 7))
+        return;
+    const QSize Size = Window->size().grownBy(Window->frameMargins());
+    Window->setMinimumSize(QSize(0, 0));
+    Window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    DeclareWaylandSizeLimits(Window, Size.width(), Size.height());
 }

@@ -5,8 +5,11 @@
 // button only, as the window system draws it on X11.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVersionNumber>
+
+class QWindow;
 
 // Whether a title bar plugin built with Qt Built has the interface of the
 // running Qt: the one it was built with, in its own minor release. The
@@ -22,7 +25,28 @@ bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Bui
 // Returns the plugin folder to give Qt, empty when the title bar is not used.
 QString ChooseDialogTitleBar(const QString &ProgramPath);
 
-// Once the Qt application exists: lets Qt find the title bar in Folder, on
-// Wayland only (elsewhere the window system draws the frames, and Qt need not
-// look there for its other plugins).
-void FindDialogTitleBarIn(const QString &Folder);
+// Once the Qt application exists, on Wayland: lets Qt find the title bar in
+// the folder that ChooseDialogTitleBar gave, and has every window drawn with
+// it, also under a compositor that would draw a frame of its own (KWin,
+// sway), whose buttons the program cannot choose. There a window asks for no
+// frame as it is shown, which tells the compositor that the program draws
+// its own, and gets the title bar right after. Elsewhere the window system
+// draws the frames, and it does nothing.
+//
+// The windows are dialogs of a fixed size: a compositor that maximises one
+// or makes it fullscreen (weston's and KWin's shortcuts do so whatever the
+// window's size limits say) has its request answered as the protocol asks,
+// and is then asked to put the window back to its own size.
+class TWaylandTitleBar : public QObject {
+    Q_OBJECT
+
+public:
+    TWaylandTitleBar(const QString &Folder, QObject *Application);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    static void KeepNormalState(QWindow *Window);
+    static void DeclareFixedSize(QWindow *Window);
+};
