@@ -72,8 +72,8 @@ TWaylandTitleBar::TWaylandTitleBar(const QString &Folder, QObject *Application)
 
 bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::WindowStateChange && Watched->isWindowType())
-        KeepNormalState(static_cast<QWindow *>(Watched));
+    if ((Event->type() == QEvent::WindowStateChange || Event->type() == QEvent::Resize) && Watched->isWindowType())
+        KeepDialogSize(static_cast<QWindow *>(Watched));
     // A widget's window hears of its showing before the window system does.
     if (Event->type() != QEvent::Show || !Watched->isWidgetType())
         return false;
@@ -84,28 +84,38 @@ bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
     if (!Window || (Type != Qt::Window && Type != Qt::Dialog) || Flags.testFlag(Qt::FramelessWindowHint))
         return false;
     Window->setFlags(Flags | Qt::FramelessWindowHint);
+    if (Widget->minimumSize() == Widget->maximumSize() && !m_fixedSizes.contains(Window)) {
+        m_fixedSizes.insert(Window, Widget->size());
+        connect(Window, &QObject::destroyed, this, [this, Window] { m_fixedSizes.remove(Window); });
+    }
     // Once shown: the compositor has seen a window that asks for no frame.
-    const bool FixedSize = Widget->minimumSize() == Widget->maximumSize();
     QMetaObject::invokeMethod(
         Window,
-        [Window, Flags, FixedSize] {
+        [this, Window, Flags] {
             Window->setFlags(Flags);
-            if (FixedSize)
+            if (m_fixedSizes.contains(Window))
                 DeclareFixedSize(Window);
         },
         Qt::QueuedConnection);
     return false;
 }
 
-void TWaylandTitleBar::KeepNormalState(QWindow *Window)
+void TWaylandTitleBar::KeepDialogSize(QWindow *Window)
 {
-    // Asks the compositor back to the window's own size, once Qt has
-    // answered its request (and painted the window at the size it asked).
+    const auto Fixed = m_fixedSizes.constFind(Window);
+    if (Fixed == m_fixedSizes.cend())
+        return;
+    // Once Qt has answered the compositor (and painted the window at the size
+    // it asked for), the window asks back to its own size: out of a
+    // maximised or fullscreen state, or at its size after a resize.
     const Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (Window->windowStates() & Refused)
         QMetaObject::invokeMethod(
             Window, [Window, Refused] { Window->setWindowStates(Window->windowStates() & ~Refused); },
             Qt::QueuedConnection);
+    else if (Window->size() != *Fixed)
+        QMetaObject::invokeMethod(
+            Window, [Window, Size = *Fixed] { Window->resize(Size); }, Qt::QueuedConnection);
 }
 
 void TWaylandTitleBar::DeclareFixedSize(QWindow *Window)

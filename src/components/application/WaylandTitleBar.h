@@ -5,7 +5,9 @@
 // button only, as the window system draws it on X11.
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QVersionNumber>
 
@@ -36,7 +38,8 @@ QString ChooseDialogTitleBar(const QString &ProgramPath);
 // The windows are dialogs of a fixed size: a compositor that maximises one
 // or makes it fullscreen (weston's and KWin's shortcuts do so whatever the
 // window's size limits say) has its request answered as the protocol asks,
-// and is then asked to put the window back to its own size.
+// and is then asked to put the window back to its own size; a resize is
+// answered with the window's own size.
 class TWaylandTitleBar : public QObject {
     Q_OBJECT
 
@@ -47,6 +50,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    static void KeepNormalState(QWindow *Window);
+    void KeepDialogSize(QWindow *Window);
     static void DeclareFixedSize(QWindow *Window);
+
+    // The windows of a fixed size, and that size.
+    QHash<QWindow *, QSize> m_fixedSizes;
 };
