@@ -2,6 +2,8 @@
 
 #include "components/application/WaylandClient.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -74,6 +76,21 @@ bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
 {
     if ((Event->type() == QEvent::WindowStateChange || Event->type() == QEvent::Resize) && Watched->isWindowType())
         KeepDialogSize(static_cast<QWindow *>(Watched));
+    // Qt shows a window anew after each configure it acknowledges, but
+    // commits only what changed, and a compositor waits for a commit to
+    // take the acknowledged state up (sway, KWin): the window is painted
+    // again, which commits it.
+    if (Event->type() == QEvent::Expose && Watched->isWindowType()) {
+        if (QWidget *Widget = m_widgets.value(static_cast<QWindow *>(Watched)))
+            Widget->update();
+    }
+    if (Event->type() == QEvent::Hide && Watched->isWidgetType()) {
+        // Not painted again once hidden: a hidden window may be on its way
+        // out, and its widget with it.
+        const auto Shown = std::find(m_widgets.begin(), m_widgets.end(), Watched);
+        if (Shown != m_widgets.end())
+            m_widgets.erase(Shown);
+    }
     // A widget's window hears of its showing before the window system does.
     if (Event->type() != QEvent::Show || !Watched->isWidgetType())
         return false;
@@ -84,6 +101,7 @@ bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
     if (!Window || (Type != Qt::Window && Type != Qt::Dialog) || Flags.testFlag(Qt::FramelessWindowHint))
         return false;
     Window->setFlags(Flags | Qt::FramelessWindowHint);
+    m_widgets.insert(Window, Widget);
     if (Widget->minimumSize() == Widget->maximumSize() && !m_fixedSizes.contains(Window)) {
         m_fixedSizes.insert(Window, Widget->size());
         connect(Window, &QObject::destroyed, this, [this, Window] { m_fixedSizes.remove(Window); });

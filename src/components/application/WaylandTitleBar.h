@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVersionNumber>
 
+class QWidget;
 class QWindow;
 
 // Whether a title bar plugin built with Qt Built has the interface of the
@@ -53,6 +54,8 @@ private:
     void KeepDialogSize(QWindow *Window);
     static void DeclareFixedSize(QWindow *Window);
 
-    // The windows of a fixed size, and that size.
+    // The shown widgets' windows that the title bar frames, and those of a
+    // fixed size with that size.
+    QHash<QWindow *, QWidget *> m_widgets;
     QHash<QWindow *, QSize> m_fixedSizes;
 };
