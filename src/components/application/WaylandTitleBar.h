@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVersionNumber>
@@ -36,11 +37,13 @@ QString ChooseDialogTitleBar(const QString &ProgramPath);
 // its own, and gets the title bar right after. Elsewhere the window system
 // draws the frames, and it does nothing.
 //
-// The windows are dialogs of a fixed size: a compositor that maximises one
-// or makes it fullscreen (weston's and KWin's shortcuts do so whatever the
-// window's size limits say) has its request answered as the protocol asks,
-// and is then asked to put the window back to its own size; a resize is
-// answered with the window's own size.
+// A window whose widget has a fixed size is a dialog of that size, whatever
+// the compositor asks: a maximise or fullscreen (weston's shortcuts ask one
+// whatever the window's size limits say) is answered as the protocol asks,
+// at the compositor's size, and the compositor is then asked to put the
+// window back; a resize or a tile is answered with the window's own size.
+// The size is the widget's at the time, so a window that changes its fixed
+// size keeps the new one.
 class TWaylandTitleBar : public QObject {
     Q_OBJECT
 
@@ -51,11 +54,21 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void KeepDialogSize(QWindow *Window);
-    static void DeclareFixedSize(QWindow *Window);
+    // As the widget's window is shown: asks the compositor for no frame of
+    // its own, and then has Qt draw the title bar.
+    void DrawOwnFrame(QWidget *Widget, QWindow *Window);
+    // Has KeepFixedSize run once the events at hand are handled, once for
+    // any number of requests until then.
+    void ScheduleKeepFixedSize(QWindow *Window);
+    void KeepFixedSize(QWindow *Window);
+    void DeclareFixedSize(QWindow *Window, QSize Size);
 
-    // The shown widgets' windows that the title bar frames, and those of a
-    // fixed size with that size.
+    // The shown widgets' windows that the title bar frames, and all that it
+    // ever framed.
     QHash<QWindow *, QWidget *> m_widgets;
-    QHash<QWindow *, QSize> m_fixedSizes;
+    QSet<QWindow *> m_watched;
+    QSet<QWindow *> m_keepScheduled;
+    // The size limits declared for a window in place of Qt's, frame
+    // included (see DeclareFixedSize).
+    QHash<QWindow *, QSize> m_declared;
 };
