@@ -474,18 +474,24 @@ print("{mark} " + JSON.stringify(found));
         self.shortcut("Window Close")()
 
 
-def start_program(desk, program, log_path):
-    return subprocess.Popen([program], env=dict(desk.program_environment(), WAYLAND_DEBUG="1"),
-                            stdout=subprocess.DEVNULL, stderr=open(log_path, "w"))
+def start_program(desk, program, log_path, check_leaks=True):
+    environment = dict(desk.program_environment(), WAYLAND_DEBUG="1")
+    if not check_leaks:
+        # In a sanitizer build the leak check at exit takes seconds of its
+        # own (up to 7 s with both cores busy), which are not the program's
+        # shutdown; where nothing is sanitized the option does nothing.
+        environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    return subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=open(log_path, "w"))
 
 
 def close_in_a_row(desk, program, artifacts, children):
     """Starts and closes the program desk.closes times more; returns the
-    longest time from close to end."""
+    longest time from close to end. The first close, before these, has had
+    its leaks checked."""
     longest = 0.0
     for count in range(1, desk.closes):
         log_path = os.path.join(artifacts, "wayland-close.log")
-        process = start_program(desk, program, log_path)
+        process = start_program(desk, program, log_path, check_leaks=False)
         children.append(process)
         wait_for(lambda: settled(WaylandLog(log_path), 0) and desk.seen() == FRAME_SIZE,
                  f"window of start {count + 1}")
@@ -557,6 +563,9 @@ def main(compositor, program, artifacts):
             wait_for(lambda: settled(log, 0), "window shown at its fixed size")
         except TimeoutError:
             raise Failure(f"shown: {findings(log.state())}; the compositor shows the window at {desk.seen()}")
+        # The compositor takes the window up once it has handled its commit,
+        # and only then can be asked anything of it.
+        wait_for(lambda: desk.seen() == FRAME_SIZE, "the window at its size on the compositor's side")
         desk.focus()
         for name, send, configures in desk.requests():
             before = len(log.state()["configures"])
@@ -584,8 +593,9 @@ def main(compositor, program, artifacts):
             raise Failure(f"closed: exit code {program_process.returncode}")
         results.append(f"closed: exit code 0 in {time.monotonic() - started:.2f} s")
         if getattr(desk, "closes", 1) > 1:
-            longest = max(time.monotonic() - started, close_in_a_row(desk, program, artifacts, children))
-            results.append(f"{desk.closes} closes in a row, each ended with exit code 0, the longest in {longest:.2f} s")
+            longest = close_in_a_row(desk, program, artifacts, children)
+            results.append(f"{desk.closes} closes in a row, each ended with exit code 0, after the first the longest"
+                           f" in {longest:.2f} s")
             results.append(f"closed under a frozen compositor: {frozen_close(desk, program, artifacts, children)}")
     except (Failure, TimeoutError, subprocess.CalledProcessError) as failure:
         print(f"e2e.Compositor.{compositor}: FAILED: {failure}; before it: {results}", file=sys.stderr)
