@@ -479,8 +479,11 @@ def start_program(desk, program, log_path, check_leaks=True):
     if not check_leaks:
         # In a sanitizer build the leak check at exit takes seconds of its
         # own (up to 7 s with both cores busy), which are not the program's
-        # shutdown; where nothing is sanitized the option does nothing.
+        # shutdown, and the whole unwinding of each allocation that it asks
+        # for here (see CMakeLists.txt) slows the start; where nothing is
+        # sanitized the options do nothing.
         environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        environment["LSAN_OPTIONS"] = environment.get("LSAN_OPTIONS", "") + ":fast_unwind_on_malloc=1"
     return subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=open(log_path, "w"))
 
 
