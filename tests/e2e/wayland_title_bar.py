@@ -29,9 +29,6 @@ import weston_output  # noqa: E402
 from wayland_window import BORDER, CLOSE_INSET, CLOSE_SIZE, FRAME_SIZE  # noqa: E402
 from weston_output import OUTPUT, PATIENCE, wait_for  # noqa: E402
 
-# The pointer rests in the output's bottom right corner, which the pictures
-# leave out.
-REST = (OUTPUT[0] - 1, OUTPUT[1] - 1)
 # Where on the frame a person points: the caption's middle line, and the
 # close button's middle, from the frame's right edge.
 CAPTION_Y = BORDER + 14
@@ -57,7 +54,7 @@ class Desk:
         None when nothing shows. With rest, the pointer is moved out of the
         picture first; a held pointer stays where it is, over the window."""
         if rest:
-            self.pointer("mousemove", *REST)
+            weston_output.rest_pointer()
         return self.output.window_box()
 
     def framed_window(self):

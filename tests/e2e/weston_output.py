@@ -15,6 +15,9 @@ start(backend, socket, work, log, scale=1)
     output to log, and waits for the socket. Returns the process. A headless
     output of scale 2 has 1600 x 1200 pixels, set in weston.ini as a user
     sets it.
+rest_pointer()
+    Moves the pointer, on weston's X11 back end, into the output's bottom
+    right corner, where window_box does not look; weston has it there too.
 wait_for(condition, what, timeout=PATIENCE)
     Calls condition until it gives something true, and returns that. Raises
     TimeoutError naming what.
@@ -78,6 +81,18 @@ def start(backend, socket, work, log, scale=1):
     if weston.poll() is not None:
         raise RuntimeError(f"weston ended with {weston.returncode}; see {log}")
     return weston
+
+
+def rest_pointer():
+    """Weston's X11 back end takes its pointer's place from the X pointer
+    only as that enters weston's window, and then moves it by the distances
+    between the X pointer's places. An entry that weston misses, as its
+    window appears while weston is still starting, leaves its pointer
+    elsewhere for good: drawn inside the picture, and every click landing off
+    its mark. The pointer leaves weston's window and enters it anew each time
+    it rests, so that weston takes the place it rests at."""
+    subprocess.run(["xdotool", "mousemove", str(OUTPUT[0] + EDGE), str(OUTPUT[1] + EDGE),
+                    "mousemove", str(OUTPUT[0] - 1), str(OUTPUT[1] - 1)], check=True)
 
 
 def program_environment(socket, **more):

@@ -1,14 +1,25 @@
 // The dialog title bar that the program draws on Wayland: where a point
-// lands, and what the frame paints, on surfaces of the main window's size
-// and of a narrow box; and the Qt releases the program uses it with.
+// lands, what the frame paints, on surfaces of the main window's size and of
+// a narrow box, and what presses and releases on it do; and the Qt releases
+// the program uses it with.
 #include "components/application/WaylandTitleBar.h"
 #include "components/titlebar/DialogTitleBar.h"
+#include "components/titlebar/TitleBarPointer.h"
 
 #include <QPainter>
 #include <QtTest>
 
 using TPart = TDialogTitleBar::TPart;
+using TAction = TTitleBarPointer::TAction;
 Q_DECLARE_METATYPE(TPart)
+
+// One pointer event: the part under the pointer and the buttons held after it.
+struct TPointerStep {
+    TPart Part;
+    Qt::MouseButtons Buttons;
+};
+Q_DECLARE_METATYPE(QList<TPointerStep>)
+Q_DECLARE_METATYPE(QList<TAction>)
 
 namespace {
 
@@ -53,6 +64,8 @@ private slots:
     void paintsTheFrameAndLeavesTheContent();
     void closeIsTheOnlyButton();
     void longTitleStopsBeforeTheCloseButton();
+    void pressAndRelease_data();
+    void pressAndRelease();
     void pluginFitsTheRunningQt_data();
     void pluginFitsTheRunningQt();
 };
@@ -121,6 +134,54 @@ void TDialogTitleBarTest::longTitleStopsBeforeTheCloseButton()
     const QImage Titled = Painted(Narrow, LookWithTitle(QString(60, u'W')));
     QVERIFY(Titled != Untitled);
     QCOMPARE(Titled.copy(Close), Untitled.copy(Close));
+}
+
+void TDialogTitleBarTest::pressAndRelease_data()
+{
+    QTest::addColumn<QList<TPointerStep>>("steps");
+    QTest::addColumn<QList<TAction>>("actions");
+    const Qt::MouseButtons Left = Qt::LeftButton;
+    const Qt::MouseButtons Right = Qt::RightButton;
+    const Qt::MouseButtons None = Qt::NoButton;
+    const TPart Close = TPart::CloseButton;
+    const TPart Caption = TPart::Caption;
+
+    QTest::newRow("click on close") << QList<TPointerStep> {{Close, Left}, {Close, None}} << QList {TAction::Close};
+    QTest::newRow("pressed on close, slid off and back")
+        << QList<TPointerStep> {{Close, Left}, {Caption, Left}, {Close, Left}, {Close, None}} << QList {TAction::Close};
+    QTest::newRow("pressed on close, let go on the caption")
+        << QList<TPointerStep> {{Close, Left}, {Caption, Left}, {Caption, None}, {Close, None}} << QList<TAction> {};
+    QTest::newRow("pressed in the content, let go on close")
+        << QList<TPointerStep> {{TPart::Content, Left}, {Close, Left}, {Close, None}} << QList<TAction> {};
+    QTest::newRow("pressed on the border, let go on close")
+        << QList<TPointerStep> {{TPart::Border, Left}, {Close, Left}, {Close, None}} << QList<TAction> {};
+    QTest::newRow("right click on close") << QList<TPointerStep> {{Close, Right}, {Close, None}} << QList<TAction> {};
+    QTest::newRow("right held, left click on close")
+        << QList<TPointerStep> {{Close, Right}, {Close, Right | Left}, {Close, Right}} << QList {TAction::Close};
+    QTest::newRow("press on the caption") << QList<TPointerStep> {{Caption, Left}} << QList {TAction::Move};
+    // The compositor takes a move's release; a touch's next press is a press.
+    QTest::newRow("pressed again after a move")
+        << QList<TPointerStep> {{Caption, Left}, {Caption, Left}} << QList {TAction::Move, TAction::Move};
+    QTest::newRow("right press on the caption")
+        << QList<TPointerStep> {{Caption, Right}} << QList {TAction::WindowMenu};
+    QTest::newRow("right press on close") << QList<TPointerStep> {{Close, Right}} << QList<TAction> {};
+}
+
+void TDialogTitleBarTest::pressAndRelease()
+{
+    QFETCH(QList<TPointerStep>, steps);
+    QFETCH(QList<TAction>, actions);
+    TTitleBarPointer Pointer;
+    QList<TAction> Done;
+    for (const TPointerStep &Step : steps) {
+        const TAction Action = Pointer.Update(Step.Part, Step.Buttons);
+        if (Action != TAction::None)
+            Done << Action;
+        // The button looks pressed only while a press that began on it is
+        // held over it.
+        QCOMPARE(Pointer.CloseHovered(), Step.Part == TPart::CloseButton);
+    }
+    QCOMPARE(Done, actions);
 }
 
 void TDialogTitleBarTest::pluginFitsTheRunningQt_data()

@@ -61,7 +61,7 @@ void TApplication::Initialize()
             const TUnreachableDisplayReport UnreachableDisplay(m_programPath);
             m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
         }
-        FindDialogTitleBarIn(TitleBarFolder);
+        new TWaylandTitleBar(TitleBarFolder, m_windowing.get());
         m_sessionEnd = std::make_unique<TSessionEnd>();
         QObject::connect(
             m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] { CloseInnermostWindow(MainForm()); });

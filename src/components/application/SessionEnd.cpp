@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +18,10 @@ namespace {
 // loop. Made before the first handler is installed and never closed, so a
 // handler always writes to it, even after Qt has been torn down.
 int SessionEndPipe[2] = {-1, -1};
+
+constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Which of them Watch took over, by their place above.
+bool Watched[std::size(SessionEndSignals)] = {};
 
 // All a signal handler may safely do here: one write. A full pipe already
 // holds a request to end.
@@ -38,11 +43,11 @@ void TSessionEnd::Watch()
     Handler.sa_handler = OnSessionEndSignal;
     sigemptyset(&Handler.sa_mask);
     Handler.sa_flags = SA_RESTART;
-    for (const int Signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (std::size_t Index = 0; Index < std::size(SessionEndSignals); ++Index) {
         struct sigaction Inherited = {};
-        if (sigaction(Signal, nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
+        if (sigaction(SessionEndSignals[Index], nullptr, &Inherited) == 0 && Inherited.sa_handler == SIG_IGN)
             continue;
-        sigaction(Signal, &Handler, nullptr);
+        Watched[Index] = sigaction(SessionEndSignals[Index], &Handler, nullptr) == 0;
     }
 }
 
@@ -55,7 +60,17 @@ TSessionEnd::TSessionEnd(QObject *parent)
     connect(m_notifier, &QSocketNotifier::activated, this, &TSessionEnd::TakeRequests);
 }
 
-TSessionEnd::~TSessionEnd() = default;
+TSessionEnd::~TSessionEnd()
+{
+    // No event loop takes a request any more: while the program shuts down, a
+    // signal that ends the session ends it as if never watched, so that a
+    // shutdown that stalls does not outlive the session.
+    if (!m_notifier)
+        return;
+    for (std::size_t Index = 0; Index < std::size(SessionEndSignals); ++Index)
+        if (Watched[Index])
+            signal(SessionEndSignals[Index], SIG_DFL);
+}
 
 void TSessionEnd::TakeRequests()
 {

@@ -19,7 +19,8 @@ public:
     // keep their default effect.
     static void Watch();
 
-    // Listens for the signals that Watch caught, from now on.
+    // Listens for the signals that Watch caught, from now on; once destroyed,
+    // those signals end the program as by default.
     explicit TSessionEnd(QObject *parent = nullptr);
     ~TSessionEnd() override;
 

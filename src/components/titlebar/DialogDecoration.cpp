@@ -43,23 +43,30 @@ void TDialogDecoration::paint(QPaintDevice *Device)
     TDialogTitleBar::TLook Look;
     Look.Title = window()->title();
     Look.Active = window()->handle() && window()->handle()->isActive();
-    Look.CloseHovered = m_closeHovered;
-    Look.ClosePressed = m_closePressed && m_closeHovered;
+    Look.CloseHovered = m_pointer.CloseHovered();
+    Look.ClosePressed = m_pointer.ClosePressed() && m_pointer.CloseHovered();
     Look.Palette = QGuiApplication::palette();
     Look.Font = CaptionFont();
     QPainter Painter(Device);
     TDialogTitleBar::Paint(Painter, SurfaceSize(), Look);
 }
 
-void TDialogDecoration::SetCloseLook(bool Hovered, bool Pressed)
+bool TDialogDecoration::Point(const QPointF &Local, Qt::MouseButtons Buttons, TTitleBarPointer::TAction &Action)
 {
-    if (Hovered == m_closeHovered && Pressed == m_closePressed)
-        return;
-    m_closeHovered = Hovered;
-    m_closePressed = Pressed;
-    // Marks the frame for painting, and has the window commit a frame soon.
-    update();
-    window()->requestUpdate();
+    const TPart Part = TDialogTitleBar::PartAt(SurfaceSize(), Local);
+    // A press on the close button keeps the pointer until it is released.
+    const bool Grabbed = m_pointer.ClosePressed();
+    const bool WasHovered = m_pointer.CloseHovered();
+    Action = m_pointer.Update(Part, Buttons);
+    if (m_pointer.CloseHovered() != WasHovered || m_pointer.ClosePressed() != Grabbed) {
+        // Marks the frame for painting, and has the window commit a frame
+        // soon.
+        update();
+        window()->requestUpdate();
+    }
+    if (Action == TTitleBarPointer::TAction::Close)
+        AskToClose(window());
+    return Part != TPart::Content || Grabbed;
 }
 
 bool TDialogDecoration::handleMouse(QtWaylandClient::QWaylandInputDevice *InputDevice, const QPointF &Local,
@@ -67,34 +74,21 @@ bool TDialogDecoration::handleMouse(QtWaylandClient::QWaylandInputDevice *InputD
 {
     Q_UNUSED(Global);
     Q_UNUSED(Modifiers);
-    const TPart Part = TDialogTitleBar::PartAt(SurfaceSize(), Local);
-    const bool OnFrame = Part != TPart::Content;
-    const bool OnClose = Part == TPart::CloseButton;
     // The content sets the cursor of the widget under the pointer; the frame
     // has the arrow, and the content sets its own again when re-entered.
+    const bool OnFrame = TDialogTitleBar::PartAt(SurfaceSize(), Local) != TPart::Content;
     if (OnFrame && !m_pointerOnFrame)
         window()->unsetCursor();
     m_pointerOnFrame = OnFrame;
 
-    // A press on the close button keeps the pointer until it is released.
-    const bool Grabbed = m_closePressed;
-    bool Pressed = m_closePressed;
-    bool Close = false;
-    if (isLeftClicked(Buttons)) {
-        Pressed = OnClose;
-        if (Part == TPart::Caption)
-            startMove(InputDevice, Buttons);
-    } else if (isRightClicked(Buttons) && Part == TPart::Caption) {
+    TTitleBarPointer::TAction Action;
+    const bool Taken = Point(Local, Buttons, Action);
+    if (Action == TTitleBarPointer::TAction::Move)
+        startMove(InputDevice, Buttons);
+    else if (Action == TTitleBarPointer::TAction::WindowMenu)
         showWindowMenu(InputDevice);
-    } else if (isLeftReleased(Buttons)) {
-        Close = m_closePressed && OnClose;
-        Pressed = false;
-    }
     setMouseButtons(Buttons);
-    SetCloseLook(OnClose, Pressed);
-    if (Close)
-        AskToClose(window());
-    return OnFrame || Grabbed;
+    return Taken;
 }
 
 bool TDialogDecoration::handleTouch(QtWaylandClient::QWaylandInputDevice *InputDevice, const QPointF &Local,
@@ -102,26 +96,13 @@ bool TDialogDecoration::handleTouch(QtWaylandClient::QWaylandInputDevice *InputD
 {
     Q_UNUSED(Global);
     Q_UNUSED(Modifiers);
-    const TPart Part = TDialogTitleBar::PartAt(SurfaceSize(), Local);
-    const bool Grabbed = m_closePressed;
-    switch (State) {
-    case QEventPoint::Pressed:
-        if (Part == TPart::CloseButton) {
-            SetCloseLook(true, true);
-        } else if (Part == TPart::Caption) {
-            // A touch moves the window as a left press does.
-            startMove(InputDevice, Qt::LeftButton);
-            setMouseButtons(Qt::NoButton);
-        }
-        break;
-    case QEventPoint::Released:
-        if (m_closePressed && Part == TPart::CloseButton)
-            AskToClose(window());
-        SetCloseLook(false, false);
-        break;
-    default:
-        SetCloseLook(Part == TPart::CloseButton && m_closePressed, m_closePressed);
-        break;
+    TTitleBarPointer::TAction Action;
+    const bool Taken = Point(Local, State == QEventPoint::Released ? Qt::NoButton : Qt::LeftButton, Action);
+    if (Action == TTitleBarPointer::TAction::Move) {
+        // A touch moves the window as a left press does.
+        setMouseButtons(Qt::NoButton);
+        startMove(InputDevice, Qt::LeftButton);
+        setMouseButtons(Qt::NoButton);
     }
-    return Part != TPart::Content || Grabbed;
+    return Taken;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "components/titlebar/DialogTitleBar.h"
+#include "components/titlebar/TitleBarPointer.h"
 
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 
@@ -25,11 +26,11 @@ protected:
 
 private:
     QSize SurfaceSize() const;
-    void SetCloseLook(bool Hovered, bool Pressed);
+    // Has the pointer's state answer an event at Local; returns whether the
+    // frame takes the event.
+    bool Point(const QPointF &Local, Qt::MouseButtons Buttons, TTitleBarPointer::TAction &Action);
 
-    // A press that began on the close button; only its release there closes.
-    bool m_closePressed = false;
-    bool m_closeHovered = false;
+    TTitleBarPointer m_pointer;
     // The pointer is over the frame, where the window's cursor is the arrow.
     bool m_pointerOnFrame = false;
 };
