@@ -74,14 +74,27 @@ wait_until() { # SECONDS COMMAND...
 # An X server on a display number it picks itself; DISPLAY names it. A key
 # held down repeats only after a minute: xdotool presses and releases each key
 # in turn, and on a busy machine the release may come late enough for the
-# server to repeat the key.
-start_x_server() {
+# server to repeat the key. With DPI, the screen has that resolution (see
+# set_screen_dpi), and the server stays as it is when its last client goes,
+# as a desktop's does, which keeps the resolution set.
+start_x_server() { # [DPI]
+    local options=()
+    [[ -n ${1:-} ]] && options=(-noreset)
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 60000 \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 60000 "${options[@]}" \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
+    [[ -n ${1:-} ]] && set_screen_dpi "$1"
+}
+
+# The screen's resolution as a desktop sets it, for the programs started from
+# now on: the X resource Xft.dpi, which a desktop's scale or text size
+# setting writes.
+set_screen_dpi() { # DPI
+    echo "Xft.dpi: $1" | xrdb -merge || fail "xrdb could not set Xft.dpi"
+    [[ $(xrdb -query) == *"Xft.dpi:"*"$1"* ]] || fail "the X server did not keep Xft.dpi: $1"
 }
 
 # A session bus of the script's own, as a desktop session has one, with a
@@ -208,8 +221,15 @@ age_line_shown() {
     (($(navy_like_pixels age_line "${age_area[@]}") > 50))
 }
 
+# A point of the client area, given where it lies in the window at 96 dots
+# per inch (483 x 215): the layout scales as a whole with the screen's
+# resolution, so the point lies on the same control at any.
+at() { # X Y
+    echo $(($1 * WIDTH / 483)) $(($2 * HEIGHT / 215))
+}
+
 # "Hesapla" with a real click in the middle of the button.
-press_hesapla() { xdotool mousemove --window "$window" $((320 + 76)) $((16 + 17)) click 1; }
+press_hesapla() { xdotool mousemove --window "$window" $(at $((320 + 76)) $((16 + 17))) click 1; }
 
 # Opens the error box or the date message with a press of "Hesapla" under a
 # clock that provokes it; `box` is its window.
@@ -238,7 +258,7 @@ focus_window() { # WINDOW
 # Types a whole date over the date field's text, as after a click and Ctrl+A.
 type_birth_date() { # DATE as written in Turkish
     focus_window "$window"
-    xdotool mousemove --window "$window" 20 $((16 + 17)) click 1
+    xdotool mousemove --window "$window" $(at 20 $((16 + 17))) click 1
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 30 "$1"
 }

@@ -9,10 +9,12 @@ on a screenshot (weston-screenshooter, which weston's --debug allows).
     box = output.window_box()       # (left, top, width, height) or None
     output.colours(box)             # distinct colours in that box of the last picture
 
-start(backend, socket, work, log)
+start(backend, socket, work, log, scale=1)
     Starts weston with that back end ("headless", or "x11" on the X server of
     DISPLAY) on an 800 x 600 output, its socket in XDG_RUNTIME_DIR, its
-    output to log, and waits for the socket. Returns the process.
+    output to log, and waits for the socket. Returns the process. A headless
+    output of scale 2 has 1600 x 1200 pixels, set in weston.ini as a user
+    sets it.
 wait_for(condition, what, timeout=PATIENCE)
     Calls condition until it gives something true, and returns that. Raises
     TimeoutError naming what.
@@ -57,10 +59,12 @@ def wait_for(condition, what, timeout=PATIENCE):
         time.sleep(0.05)
 
 
-def start(backend, socket, work, log):
+def start(backend, socket, work, log, scale=1):
     config = os.path.join(work, "weston.ini")
     with open(config, "w") as file:
         file.write(WESTON_INI)
+        if scale != 1:
+            file.write(f"[output]\nname=headless\nscale={scale}\n")
     weston = subprocess.Popen(
         ["weston", f"--backend={backend}-backend.so", f"--socket={socket}", f"--width={OUTPUT[0]}",
          f"--height={OUTPUT[1]}", "--use-pixman", "--debug", f"--config={config}"],
@@ -108,7 +112,8 @@ class Output:
     def window_box(self):
         if not self._take():
             return None
-        seen = f"{OUTPUT[0] - EDGE}x{OUTPUT[1] - EDGE}+0+0"
+        picture_width, picture_height = (int(n) for n in self._fact([], "%w %h").split())
+        seen = f"{picture_width - EDGE}x{picture_height - EDGE}+0+0"
         width, height, left, top = (int(n) for n in self._fact(["-crop", seen, "+repage"], "%@")
                                     .replace("x", "+").split("+"))
         # ImageMagick gives an empty box when all of it is black.

@@ -2,6 +2,7 @@
 // the focus on the button, and the keys that move the focus.
 #include "Unit1.h"
 #include "components/application/Application.h"
+#include "components/application/ScreenScaling.h"
 #include "components/form/ControlClasses.h"
 
 #include <QBuffer>
@@ -238,8 +239,19 @@ void TMainWindowTest::windowAtScreenResolution()
         // is laid out again by 16/13. 29 pixels at 120 per inch are 17
         // points, which become 21 points: 35 pixels.
         {120, 14, 16, QSize(594, 265), QRect(394, 20, 188, 42), 35, QPoint(20, 128)},
+        // 16.5 pixels round up to 17, which measure 20. 29 pixels at 144 per
+        // inch are 14.5 points, rounded up to 15, which become 23: 46 pixels.
+        {144, 17, 20, QSize(743, 331), QRect(492, 25, 236, 52), 46, QPoint(25, 160)},
+        // 22 pixels measure 25. 29 pixels at 192 per inch are 10.875 points,
+        // so 11, which become 21: 56 pixels.
+        {192, 22, 25, QSize(929, 413), QRect(615, 31, 295, 65), 56, QPoint(31, 200)},
     };
-    const int PixelsPerInch = qRound(m_form->screen()->logicalDotsPerInchY());
+    // The resolution the desktop gives the screen (QT_FONT_DPI on the
+    // offscreen platform) reaches the form as it is: Qt scales nothing
+    // behind its back.
+    const int PixelsPerInch =
+        qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
+    QCOMPARE(qRound(m_form->screen()->logicalDotsPerInchY()), PixelsPerInch);
     const auto Expected = std::find_if(std::begin(Screens), std::end(Screens),
         [&](const TExpected &Screen) { return Screen.PixelsPerInch == PixelsPerInch; });
     if (Expected == std::end(Screens))
@@ -296,5 +308,13 @@ void TMainWindowTest::faultyDescriptionIsRejected()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, TDescribedForm(Description({}, Controls)));
 }
 
-QTEST_MAIN(TMainWindowTest)
+// The program's own start, where the form, not Qt, fits the window to the
+// screen's resolution.
+int main(int argc, char **argv)
+{
+    LeaveScreenScalingToForms();
+    QApplication App(argc, argv);
+    TMainWindowTest Test;
+    return QTest::qExec(&Test, argc, argv);
+}
 #include "tst_MainWindow.moc"

@@ -4,7 +4,9 @@
 #include "components/application/ApplicationTitle.h"
 #include "components/application/ErrorBox.h"
 #include "components/application/GuardedApplication.h"
+#include "components/application/ScreenScaling.h"
 #include "components/application/SessionEnd.h"
+#include "components/application/UnreachableDisplay.h"
 #include "components/application/WaylandTitleBar.h"
 #include "components/application/WindowIcon.h"
 #include "components/controls/Button.h"
@@ -54,7 +56,11 @@ void TApplication::Initialize()
         }
         TSessionEnd::Watch();
         const QString TitleBarFolder = ChooseDialogTitleBar(QString::fromStdString(m_programPath));
-        m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
+        LeaveScreenScalingToForms();
+        {
+            const TUnreachableDisplayReport UnreachableDisplay(m_programPath);
+            m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
+        }
         FindDialogTitleBarIn(TitleBarFolder);
         m_sessionEnd = std::make_unique<TSessionEnd>();
         QObject::connect(

@@ -22,11 +22,12 @@ class TApplication {
 public:
     TApplication();
 
-    // Opens the display. Without one the program says so and ends with a
-    // non-zero exit code. Where it makes the Qt application itself (not
-    // under a test, which brings its own), SIGTERM, SIGHUP and SIGINT from
-    // then on end the session through the event loop (see Run), unless the
-    // program was started with them ignored, as nohup starts it.
+    // Opens the display. Without one, or with one that cannot be reached,
+    // the program says so in one line and ends with exit code 1. Where it
+    // makes the Qt application itself (not under a test, which brings its
+    // own), SIGTERM, SIGHUP and SIGINT from then on end the session through
+    // the event loop (see Run), unless the program was started with them
+    // ignored, as nohup starts it.
     void Initialize();
 
     // The first form created becomes the main window. Failures of its
