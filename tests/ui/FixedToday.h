@@ -3,9 +3,14 @@
 //
 //   TFixedToday Fixed({2025, 6, 10});
 //   TLocalClock::Today();   // {2025, 6, 10}
+//   Fixed.Set([]() -> TCalendarDate { throw std::runtime_error("no clock"); });
+//   TLocalClock::Today();   // throws, as a clock that cannot be read
 #pragma once
 
 #include "components/base/LocalClock.h"
+
+#include <functional>
+#include <utility>
 
 class TFixedToday {
 public:
@@ -19,4 +24,6 @@ public:
     {
         TLocalClock::Source = [Date] { return Date; };
     }
+    // A clock of the test's own, for todays that cannot be encoded or read.
+    void Set(std::function<TCalendarDate()> Clock) { TLocalClock::Source = std::move(Clock); }
 };

@@ -1,14 +1,13 @@
 // The Calculate command behind "Hesapla", pressed with real input events,
 // with today fixed at 10 June 2025.
+#include "FixedToday.h"
+#include "KeyPlayer.h"
+#include "ModalBoxAnswerer.h"
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
 #include "components/application/Application.h"
-#include "components/base/LocalClock.h"
-#include "components/controls/MessageDialog.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -20,81 +19,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TCalendarDate Today {2025, 6, 10};
-
-// What a modal box showed before the test closed it. Watching ends with it.
-struct TSeenBox : QObject {
-    bool Shown = false;
-    QString ClassName;
-    QString Title;
-    QString Text;
-    Qt::WindowModality Modality = Qt::NonModal;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QStringList Buttons;
-    bool OkIsDefault = false;
-    int Labels = 0;
-    int TextWidth = 0;
-    QRect Frame;
-    // The main window's Label4, Label1 and Label2 while the box was open.
-    QStringList CaptionsWhileOpen;
-};
-
-QStringList CaptionsOfMainWindow()
-{
-    QStringList Captions;
-    for (QWidget *Window : QApplication::topLevelWidgets()) {
-        if (Window->objectName() != u"F1")
-            continue;
-        for (const char *Name : {"Label4", "Label1", "Label2"})
-            Captions.append(Window->findChild<TLabel *>(QLatin1StringView(Name))->Caption());
-    }
-    return Captions;
-}
-
-// Reads the next modal box once it is open, then closes it with Close.
-void WhenModalBoxOpens(TSeenBox &Seen, std::function<void(QWidget *)> Close, int Attempts = 200)
-{
-    QTimer::singleShot(10, &Seen, [&Seen, Close, Attempts] {
-        QWidget *Box = QApplication::activeModalWidget();
-        if (!Box) {
-            if (Attempts > 0)
-                WhenModalBoxOpens(Seen, Close, Attempts - 1);
-            return;
-        }
-        Seen.Shown = true;
-        Seen.ClassName = QLatin1StringView(Box->metaObject()->className());
-        Seen.Title = Box->windowTitle();
-        Seen.Modality = Box->windowModality();
-        if (const auto *MessageBox = qobject_cast<QMessageBox *>(Box)) {
-            Seen.Text = MessageBox->text();
-            Seen.Icon = MessageBox->icon();
-        } else if (const auto *Label = Box->findChild<QLabel *>()) {
-            Seen.Text = Label->text();
-            Seen.TextWidth = Label->width();
-        }
-        Seen.Labels = static_cast<int>(Box->findChildren<QLabel *>().size());
-        Seen.Frame = Box->frameGeometry();
-        Seen.CaptionsWhileOpen = CaptionsOfMainWindow();
-        for (const QPushButton *Button : Box->findChildren<QPushButton *>()) {
-            Seen.Buttons.append(Button->text().remove(u'&'));
-            Seen.OkIsDefault = Seen.OkIsDefault || Button->isDefault();
-        }
-        Close(Box);
-    });
-}
-
-void PressOk(QWidget *Box)
-{
-    for (QPushButton *Button : Box->findChildren<QPushButton *>())
-        if (Button->text().remove(u'&') == u"OK")
-            QTest::mouseClick(Button, Qt::LeftButton);
-}
-
-void PressEscape(QWidget *Box)
-{
-    QTest::keyClick(Box, Qt::Key_Escape);
-}
+const QStringList NoResults {QString(), QString(), QString()};
 
 } // namespace
+
+Q_DECLARE_METATYPE(TModalBoxAnswerer::TAnswer)
 
 class TCalculateTest : public QObject {
     Q_OBJECT
@@ -119,11 +48,10 @@ private slots:
 private:
     void SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day);
     void Press();
-    // Keys as typed: characters, and {Tab} or {Backspace}.
-    void TypeKeys(const QString &Keys);
     // Label4, Label1 and Label2, top to bottom.
     QStringList AllCaptions() const;
 
+    TFixedToday m_today {Today};
     std::unique_ptr<TF1> m_form;
 };
 
@@ -134,7 +62,7 @@ void TCalculateTest::initTestCase()
 
 void TCalculateTest::init()
 {
-    TLocalClock::Source = [] { return Today; };
+    m_today.Set(Today);
     m_form = std::make_unique<TF1>();
     Application->ReportFailuresOf(*m_form);
     m_form->show();
@@ -144,7 +72,6 @@ void TCalculateTest::init()
 void TCalculateTest::cleanup()
 {
     m_form.reset();
-    TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 void TCalculateTest::SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day)
@@ -155,24 +82,6 @@ void TCalculateTest::SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day)
 void TCalculateTest::Press()
 {
     QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-}
-
-void TCalculateTest::TypeKeys(const QString &Keys)
-{
-    QString Rest = Keys;
-    while (!Rest.isEmpty()) {
-        QWidget *Focused = QApplication::focusWidget();
-        if (Rest.startsWith(u"{Tab}")) {
-            QTest::keyClick(Focused, Qt::Key_Tab);
-            Rest.remove(0, 5);
-        } else if (Rest.startsWith(u"{Backspace}")) {
-            QTest::keyClick(Focused, Qt::Key_Backspace);
-            Rest.remove(0, 11);
-        } else {
-            QTest::keyClick(Focused, Rest.at(0).toLatin1());
-            Rest.remove(0, 1);
-        }
-    }
 }
 
 QStringList TCalculateTest::AllCaptions() const
@@ -303,25 +212,27 @@ void TCalculateTest::failingAgeShowsErrorBox()
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
     // first anchor of the age cannot be moved to.
-    TLocalClock::Source = [] { return TCalendarDate {9999, 12, 31}; };
+    m_today.Set({9999, 12, 31});
     SetBirthDate(9999, 6, 10);
-    TSeenBox Seen;
-    WhenModalBoxOpens(Seen, PressOk);
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressOk);
+    QStringList CaptionsWhileOpen;
+    Answerer.SetWhileOpen([&](QWidget *) { CaptionsWhileOpen = AllCaptions(); });
     Press();
 
-    QVERIFY(Seen.Shown);
-    QCOMPARE(Seen.ClassName, QStringLiteral("QMessageBox"));
-    QCOMPARE(Seen.Title, QStringLiteral("tst_calculate"));
-    QCOMPARE(Seen.Text, QStringLiteral("Invalid argument to date encode."));
-    QCOMPARE(Seen.Icon, QMessageBox::Critical);
-    QCOMPARE(Seen.Buttons, QStringList {"OK"});
-    QCOMPARE(Seen.Modality, Qt::ApplicationModal);
+    const QList<TSeenBox> Seen = Answerer.TakeSeen();
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].ClassName, QStringLiteral("QMessageBox"));
+    QCOMPARE(Seen[0].Title, QStringLiteral("tst_calculate"));
+    QCOMPARE(Seen[0].Text, QStringLiteral("Invalid argument to date encode."));
+    QCOMPARE(Seen[0].Icon, QMessageBox::Critical);
+    QCOMPARE(Seen[0].Buttons, QStringList {"OK"});
+    QCOMPARE(Seen[0].Modality, Qt::ApplicationModal);
     // No earlier answer stays beside the failed date.
-    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
-    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
+    QCOMPARE(CaptionsWhileOpen, NoResults);
+    QCOMPARE(AllCaptions(), NoResults);
 
     // The program goes on: the next press computes as usual.
-    TLocalClock::Source = [] { return Today; };
+    m_today.Set(Today);
     SetBirthDate(2024, 6, 10);
     Press();
     QCOMPARE(m_form->Label4->Caption(), u"2 YAŞINDASINIZ.."_s);
@@ -352,17 +263,19 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     QVERIFY(!m_form->Label2->Caption().isEmpty());
 
     m_form->Button1->setFocus();
-    TypeKeys(Typed);
-    TSeenBox Seen;
-    WhenModalBoxOpens(Seen, PressOk);
+    TKeyPlayer(m_form->DateTimePicker1).Play(Typed);
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressOk);
+    QStringList CaptionsWhileOpen;
+    Answerer.SetWhileOpen([&](QWidget *) { CaptionsWhileOpen = AllCaptions(); });
     Press();
 
-    QVERIFY(Seen.Shown);
-    QCOMPARE(Seen.ClassName, QStringLiteral("TMessageDialog"));
-    QCOMPARE(Seen.Text, u"Lütfen TARİHİ doğru girin..."_s);
+    const QList<TSeenBox> Seen = Answerer.TakeSeen();
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].ClassName, QStringLiteral("TMessageDialog"));
+    QCOMPARE(Seen[0].Text, u"Lütfen TARİHİ doğru girin..."_s);
     // Nothing was computed, and no earlier answer stays beside the date.
-    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
-    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
+    QCOMPARE(CaptionsWhileOpen, NoResults);
+    QCOMPARE(AllCaptions(), NoResults);
 
     // Today itself is a birth date.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
@@ -373,22 +286,22 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
 void TCalculateTest::failingClockShowsDateMessage_data()
 {
     QTest::addColumn<std::function<TCalendarDate()>>("Clock");
-    QTest::addColumn<std::function<void(QWidget *)>>("Close");
+    QTest::addColumn<TModalBoxAnswerer::TAnswer>("Answer");
 
     const auto BeyondYear9999 = [] { return TCalendarDate {10000, 1, 1}; };
     QTest::newRow("year beyond 9999, OK")
-        << std::function<TCalendarDate()>(BeyondYear9999) << std::function<void(QWidget *)>(PressOk);
+        << std::function<TCalendarDate()>(BeyondYear9999) << TModalBoxAnswerer::PressOk;
     QTest::newRow("clock unreadable, Esc")
         << std::function<TCalendarDate()>([]() -> TCalendarDate { throw std::runtime_error("no clock"); })
-        << std::function<void(QWidget *)>(PressEscape);
-    QTest::newRow("year beyond 9999, close box") << std::function<TCalendarDate()>(BeyondYear9999)
-                                                 << std::function<void(QWidget *)>([](QWidget *Box) { Box->close(); });
+        << TModalBoxAnswerer::PressEscape;
+    QTest::newRow("year beyond 9999, close box")
+        << std::function<TCalendarDate()>(BeyondYear9999) << TModalBoxAnswerer::CloseBox;
 }
 
 void TCalculateTest::failingClockShowsDateMessage()
 {
     QFETCH(std::function<TCalendarDate()>, Clock);
-    QFETCH(std::function<void(QWidget *)>, Close);
+    QFETCH(TModalBoxAnswerer::TAnswer, Answer);
 
     SetBirthDate(2020, 3, 10);
     Press();
@@ -396,31 +309,36 @@ void TCalculateTest::failingClockShowsDateMessage()
 
     // A birth date that would give other texts, had anything been computed.
     SetBirthDate(2010, 1, 1);
-    TLocalClock::Source = Clock;
-    TSeenBox Seen;
-    WhenModalBoxOpens(Seen, Close);
+    m_today.Set(Clock);
+    TModalBoxAnswerer Answerer(Answer);
+    QStringList CaptionsWhileOpen;
+    Answerer.SetWhileOpen([&](QWidget *Box) {
+        CaptionsWhileOpen = AllCaptions();
+        // No icon beside the text, which is no wider than half the screen;
+        // the dialog stands in the middle of the screen.
+        const QList<QLabel *> Labels = Box->findChildren<QLabel *>();
+        QCOMPARE(Labels.size(), 1);
+        const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(Labels[0]->width() > 0 && Labels[0]->width() <= Screen.width() / 2);
+        const QPointF Offset = QRectF(Box->frameGeometry()).center() - QRectF(Screen).center();
+        QVERIFY2(qAbs(Offset.x()) <= 1 && qAbs(Offset.y()) <= 1,
+            qPrintable(QString::number(Offset.x()) + u',' + QString::number(Offset.y())));
+    });
     Press();
 
-    QVERIFY(Seen.Shown);
-    QCOMPARE(Seen.ClassName, QStringLiteral("TMessageDialog"));
-    QCOMPARE(Seen.Title, QStringLiteral("tst_calculate"));
-    QCOMPARE(Seen.Text, QString::fromUtf8("Lütfen TARİHİ doğru girin..."));
-    QCOMPARE(Seen.Buttons, QStringList {"OK"});
-    QVERIFY(Seen.OkIsDefault);
-    QCOMPARE(Seen.Modality, Qt::ApplicationModal);
+    const QList<TSeenBox> Seen = Answerer.TakeSeen();
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].ClassName, QStringLiteral("TMessageDialog"));
+    QCOMPARE(Seen[0].Title, QStringLiteral("tst_calculate"));
+    QCOMPARE(Seen[0].Text, u"Lütfen TARİHİ doğru girin..."_s);
+    QCOMPARE(Seen[0].Buttons, QStringList {"OK"});
+    QCOMPARE(Seen[0].DefaultButton, QStringLiteral("OK"));
+    QCOMPARE(Seen[0].Modality, Qt::ApplicationModal);
     QVERIFY(!QApplication::activeModalWidget());
-    // No icon beside the text, which is no wider than half the screen; the
-    // dialog stands in the middle of the screen.
-    QCOMPARE(Seen.Labels, 1);
-    const QRect Screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(Seen.TextWidth > 0 && Seen.TextWidth <= Screen.width() / 2);
-    const QPointF Offset = QRectF(Seen.Frame).center() - QRectF(Screen).center();
-    QVERIFY2(qAbs(Offset.x()) <= 1 && qAbs(Offset.y()) <= 1,
-        qPrintable(QString::number(Offset.x()) + u',' + QString::number(Offset.y())));
 
     // No earlier answer stays beside a date that could not be read.
-    QCOMPARE(Seen.CaptionsWhileOpen, QStringList({QString(), QString(), QString()}));
-    QCOMPARE(AllCaptions(), QStringList({QString(), QString(), QString()}));
+    QCOMPARE(CaptionsWhileOpen, NoResults);
+    QCOMPARE(AllCaptions(), NoResults);
 }
 
 QTEST_MAIN(TCalculateTest)

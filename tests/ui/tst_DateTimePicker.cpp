@@ -7,11 +7,13 @@
 // at 16 December 2026.
 
 #include "FixedToday.h"
+#include "KeyPlayer.h"
 #include "components/datefield/DateFieldStyle.h"
 #include "components/datefield/DateFormat.h"
 #include "components/datefield/DateTimePicker.h"
 
 #include "DateFieldTesting.h"
+#include "TypedDates.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -29,13 +31,6 @@
 using namespace DateFieldTesting;
 
 namespace {
-
-// A paste whose first line is 65 characters long: a date, blanks up to the
-// 64th character, and one digit past it; After follows that digit.
-QString PasteOfLongLine(const QString &After)
-{
-    return "{Tab}{Paste:3.4.1990" + QString(56, u' ') + "5" + After + "}";
-}
 
 // 16 December 2026 at 09:30:00.250.
 TDateTimeRecord FixedNow()
@@ -92,6 +87,8 @@ private slots:
     void fieldShowsFourDigitYear();
     void localeGivesTheFormat_data();
     void localeGivesTheFormat();
+    void localeChangeKeepsWhatIsShown_data();
+    void localeChangeKeepsWhatIsShown();
 
     void typedDates_data();
     void typedDates();
@@ -117,6 +114,8 @@ private slots:
     void calendarKeepsApplicationLook();
 
     void heightFollowsFont();
+    void sizeHintShowsTheWidestDate_data();
+    void sizeHintShowsTheWidestDate();
 
 private:
     // Shows a window with a button before the picker; the picker holds the
@@ -127,9 +126,7 @@ private:
     void OpenCalendar(OpenBy How);
     QAbstractItemView *CalendarView() const;
     QPoint CentreOfDay(int Day) const;
-    QPoint FieldPoint(int Position) const;
-    void ClickSection(int Index);
-    void Play(const QString &Keys);
+    void Play(const QString &Keys) const { TKeyPlayer(m_picker).Play(Keys); }
 
     KeyWitness *m_window = nullptr;
     QPushButton *m_button = nullptr;
@@ -233,78 +230,6 @@ QPoint TestDateTimePicker::CentreOfDay(int Day) const
     return View->visualRect(Found).center();
 }
 
-// Where the caret stands before character Position of the field's text.
-QPoint TestDateTimePicker::FieldPoint(int Position) const
-{
-    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
-    const QString Text = Edit->text();
-    const QFontMetrics Metrics(Edit->font());
-    const int Left = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x()
-        - Metrics.horizontalAdvance(Text.left(Edit->cursorPosition()));
-    return QPoint(Left + Metrics.horizontalAdvance(Text.left(Position)), Edit->height() / 2);
-}
-
-// A click in the middle of the Index-th run of digits of the field.
-void TestDateTimePicker::ClickSection(int Index)
-{
-    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
-    const QRegularExpression Digits(QStringLiteral("\\d+"));
-    QRegularExpressionMatchIterator Runs = Digits.globalMatch(Edit->text());
-    for (int Skipped = 0; Skipped < Index; ++Skipped)
-        Runs.next();
-    const QRegularExpressionMatch Run = Runs.next();
-    const int Middle = static_cast<int>(Run.capturedStart() + Run.capturedLength() / 2);
-    QTest::mouseClick(Edit, Qt::LeftButton, {}, (FieldPoint(Middle) + FieldPoint(Middle + 1)) / 2);
-}
-
-// Plays Keys to the widget with the focus as a user types them: characters
-// one by one, and in braces a key, {Ctrl+A}, {Paste:text} (text copied,
-// then Ctrl+V), {Click:N} (a click on the N-th section of the field as it
-// shows now), {Drag} (the mouse dragged over the whole text) or
-// {DoubleClick} (on the first section).
-void TestDateTimePicker::Play(const QString &Keys)
-{
-    static const QHash<QString, Qt::Key> Named {{QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End}, {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Down"), Qt::Key_Down}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Escape"), Qt::Key_Escape}};
-    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
-    qsizetype At = 0;
-    while (At < Keys.size()) {
-        QWidget *Focused = QApplication::focusWidget();
-        QVERIFY(Focused);
-        if (Keys.at(At) != u'{') {
-            QTest::keyClick(Focused, Keys.at(At).toLatin1());
-            ++At;
-            continue;
-        }
-        const qsizetype End = Keys.indexOf(u'}', At);
-        QVERIFY(End > At);
-        const QString Action = Keys.mid(At + 1, End - At - 1);
-        At = End + 1;
-        if (Named.contains(Action)) {
-            QTest::keyClick(Focused, Named.value(Action));
-        } else if (Action == u"Ctrl+A") {
-            QTest::keyClick(Focused, Qt::Key_A, Qt::ControlModifier);
-        } else if (Action.startsWith(u"Paste:")) {
-            QGuiApplication::clipboard()->setText(Action.mid(6).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
-            QTest::keyClick(Focused, Qt::Key_V, Qt::ControlModifier);
-        } else if (Action.startsWith(u"Click:")) {
-            ClickSection(Action.mid(6).toInt());
-        } else if (Action == u"Drag") {
-            QTest::mousePress(Edit, Qt::LeftButton, {}, FieldPoint(0));
-            QTest::mouseMove(Edit, FieldPoint(static_cast<int>(Edit->text().size())));
-            QTest::mouseRelease(Edit, Qt::LeftButton, {}, FieldPoint(static_cast<int>(Edit->text().size())));
-        } else if (Action == u"DoubleClick") {
-            QTest::mouseDClick(Edit, Qt::LeftButton, {}, (FieldPoint(0) + FieldPoint(1)) / 2);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown action ") + Action));
-        }
-    }
-}
-
 void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart_data()
 {
     QTest::addColumn<bool>("fresh");
@@ -399,74 +324,59 @@ void TestDateTimePicker::localeGivesTheFormat()
     COMPARE_BITS(m_picker->Date(), StoredValue);
 }
 
+void TestDateTimePicker::localeChangeKeepsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    // The day the value takes; none where the field then shows no date and
+    // the value stays.
+    QTest::addColumn<QDate>("taken");
+
+    QTest::newRow("a year being typed is taken") << "{Tab}{End}90"
+                                                 << "1/23/1990" << QDate(1990, 1, 23);
+    QTest::newRow("31 April stays") << "{Tab}31.04.1990"
+                                    << "4/31/1990" << QDate();
+}
+
+void TestDateTimePicker::localeChangeKeepsWhatIsShown()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QDate, taken);
+    m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
+    ShowWindow();
+    Play(keys);
+    const double Before = m_picker->Value();
+    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
+
+    m_picker->setLocale(QLocale(QStringLiteral("en_US")));
+
+    QCOMPARE(m_picker->text(), text);
+    if (taken.isValid()) {
+        COMPARE_BITS(m_picker->Value(), TypedValue(taken));
+        QCOMPARE(Changes.size(), 1);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+        COMPARE_BITS(m_picker->Value(), Before);
+        QVERIFY(Changes.isEmpty());
+    }
+}
+
 void TestDateTimePicker::typedDates_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("keys");
-    // What the field shows afterwards, and the day read from it; no day
-    // where the read must fail.
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("expected");
-
-    const QDate April3(1990, 4, 3);
-    const QDate Fails;
-    const QString TR = QStringLiteral("tr_TR");
-    const QString US = QStringLiteral("en_US");
-
-    // Each way a key, a click or a paste reaches the field.
-    QTest::newRow("tr: separators") << TR << "{Tab}3.4/1990{Tab}"
-                                    << "3.04.1990" << April3;
-    QTest::newRow("tr: digits only") << TR << "{Tab}03041990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: a slip mended with Backspace") << TR << "{Tab}3.4.198{Backspace}90{Tab}"
-                                                      << "3.04.1990" << April3;
-    QTest::newRow("tr: Delete, then the day") << TR << "{Tab}{Delete}3{Tab}"
-                                              << "3.01.2017" << QDate(2017, 1, 3);
-    QTest::newRow("tr: clicked day") << TR << "{Click:0}3.4.1990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: clicked month") << TR << "{Click:1}4{Tab}"
-                                       << "23.04.2017" << QDate(2017, 4, 23);
-    QTest::newRow("tr: over Ctrl+A") << TR << "{Tab}{Ctrl+A}3.4.90{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: over Ctrl+A, mended") << TR << "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}"
-                                             << "3.04.1990" << April3;
-    QTest::newRow("tr: Ctrl+A given up with Right") << TR << "{Tab}{Ctrl+A}{Right}1990{Tab}"
-                                                    << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: no more than 64 characters")
-        << TR << "{Tab}{Ctrl+A}3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990{Tab}"
-        << "3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3.4.1990 3" << Fails;
-    QTest::newRow("tr: over a drag") << TR << "{Click:0}{Drag}3.4.1990{Tab}"
-                                     << "3.04.1990" << April3;
-    QTest::newRow("tr: over a double click") << TR << "{Click:2}{DoubleClick}3.4.1990{Tab}"
-                                             << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted") << TR << "{Tab}{Paste:03.04.1990}{Tab}"
-                                << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted with a line end") << TR << "{Tab}{Paste: 3/4/90\\nmore}"
-                                                << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted, a long first line cut at 64")
-        << TR << PasteOfLongLine("\\nmore") << "3.04.1990" << April3;
-    QTest::newRow("tr: pasted, no date: refused") << TR << "{Tab}{Paste:yesterday}{Tab}"
-                                                  << "23.01.2017" << QDate(2017, 1, 23);
-    QTest::newRow("tr: 31 April left in the field") << TR << "{Tab}31.04.1990{Tab}"
-                                                    << "31.04.1990" << Fails;
-    QTest::newRow("tr: year 90 taken by Enter") << TR << "{Tab}{End}90{Enter}"
-                                                << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("tr: year 90 taken by a step") << TR << "{Tab}{End}90{Up}"
-                                                 << "23.01.1991" << QDate(1991, 1, 23);
-    QTest::newRow("tr: year 90 taken by a click") << TR << "{Tab}{End}90{Click:0}"
-                                                  << "23.01.1990" << QDate(1990, 1, 23);
-    QTest::newRow("us: month first") << US << "{Tab}4/3/1990{Tab}"
-                                     << "4/3/1990" << April3;
+    TypedDates::AddRows(TypedDates::ThroughWindow);
 }
 
 void TestDateTimePicker::typedDates()
 {
     QFETCH(QString, locale);
+    QFETCH(QDate, start);
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     m_picker->setLocale(QLocale(locale));
     ShowWindow();
+    m_picker->SetDate(DayNumber(start));
 
     Play(keys);
 
@@ -572,7 +482,8 @@ void TestDateTimePicker::doubleAndTripleClickSelectWholeDate()
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
     QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
-    const QPoint OnMonth = (FieldPoint(3) + FieldPoint(4)) / 2;
+    const TKeyPlayer Player(m_picker);
+    const QPoint OnMonth = (Player.FieldPoint(3) + Player.FieldPoint(4)) / 2;
 
     QTest::mouseDClick(Edit, Qt::LeftButton, {}, OnMonth);
     QCOMPARE(Edit->selectedText(), QStringLiteral("23.01.2017"));
@@ -911,6 +822,41 @@ void TestDateTimePicker::heightFollowsFont()
     Picker.setFont(Font);
     QCOMPARE(Picker.height(), QFontMetrics(Font).height() + 8);
     QVERIFY(Picker.height() > 34);
+}
+
+void TestDateTimePicker::sizeHintShowsTheWidestDate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    // Two-digit days and months and a four-digit year, the longest text a
+    // date has in each order.
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "28.12.2017";
+    QTest::newRow("en_US") << "en_US"
+                           << "12/28/2017";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "2017-12-28";
+}
+
+void TestDateTimePicker::sizeHintShowsTheWidestDate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    m_picker->setLocale(QLocale(locale));
+    ShowWindow();
+    m_picker->SetDate(DayNumber(QDate(2017, 12, 28)));
+    QCOMPARE(m_picker->text(), text);
+    QLineEdit *Edit = m_picker->findChild<QLineEdit *>();
+
+    // At its size hint the field shows the text as a field twice as wide
+    // does: whole, neither cut nor scrolled.
+    m_picker->resize(m_picker->sizeHint());
+    const QImage AtHint = Edit->grab().toImage();
+    m_picker->resize(2 * m_picker->sizeHint().width(), m_picker->height());
+    const QImage Wide = Edit->grab().toImage();
+    QVERIFY(Wide.width() > AtHint.width());
+    QCOMPARE(AtHint, Wide.copy(QRect(QPoint(0, 0), AtHint.size())));
 }
 
 int main(int argc, char **argv)

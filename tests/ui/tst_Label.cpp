@@ -43,6 +43,8 @@ private slots:
     void linesMeasureAsDesigned();
     void takesSizeOfText_data();
     void takesSizeOfText();
+    void followsItsFont_data();
+    void followsItsFont();
     void sameCaptionChangesNothing();
     void readsCodePage1254();
     void paintsTextOnGrayAndShrinks();
@@ -136,6 +138,41 @@ void TLabelTest::takesSizeOfText()
         Widest = std::max(Widest, Label->fontMetrics().horizontalAdvance(Line));
     QCOMPARE(Label->size(), QSize(Widest, 16 * static_cast<int>(ShownLines.size())));
     QCOMPARE(Label->pos(), Corner);
+}
+
+void TLabelTest::followsItsFont_data()
+{
+    QTest::addColumn<QString>("Caption");
+    QTest::addColumn<QStringList>("ShownLines");
+
+    QTest::newRow("empty: one blank") << "" << QStringList {" "};
+    QTest::newRow("one line") << "Hesapla" << QStringList {"Hesapla"};
+    QTest::newRow("two lines") << "Hesapla\r5 Yıl" << QStringList {"Hesapla", "5 Yıl"};
+}
+
+void TLabelTest::followsItsFont()
+{
+    QFETCH(QString, Caption);
+    QFETCH(QStringList, ShownLines);
+    // A shown label, its text measured in its own 13-pixel font.
+    TLabel *Label = m_form->Label2;
+    Label->SetCaption(Caption);
+    const auto Widest = [&ShownLines](const QFont &Font) {
+        int Width = 0;
+        for (const QString &Line : ShownLines)
+            Width = std::max(Width, QFontMetrics(Font).horizontalAdvance(Line));
+        return Width;
+    };
+    const auto Lines = static_cast<int>(ShownLines.size());
+
+    // Grown to the age line's size, whose line is 33 pixels high, and back.
+    QFont Font = Label->font();
+    Font.setPixelSize(29);
+    Label->setFont(Font);
+    QCOMPARE(Label->size(), QSize(Widest(Font), 33 * Lines));
+    Font.setPixelSize(13);
+    Label->setFont(Font);
+    QCOMPARE(Label->size(), QSize(Widest(Font), 16 * Lines));
 }
 
 void TLabelTest::sameCaptionChangesNothing()

@@ -10,21 +10,18 @@
 // scripts/memcheck runs it twice to report how far resident memory grows
 // over the presses.
 
+#include "FixedToday.h"
+#include "ModalBoxAnswerer.h"
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
 #include "components/application/Application.h"
 #include "components/base/CodePage1254Text.h"
-#include "components/base/LocalClock.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <bit>
 #include <cmath>
@@ -42,34 +39,6 @@ int EnvironmentNumber(const char *Name, int Default)
     const int Value = qEnvironmentVariableIntValue(Name, &Valid);
     return Valid ? Value : Default;
 }
-
-// Answers the error box or the date message with Enter as soon as it is
-// open; notes what it said.
-class TBoxAnswerer : public QObject {
-public:
-    QString SeenText;
-
-    void Arm()
-    {
-        SeenText.clear();
-        QTimer::singleShot(0, this, [this] { Answer(); });
-    }
-
-private:
-    void Answer()
-    {
-        QWidget *Box = QApplication::activeModalWidget();
-        if (!Box) {
-            QTimer::singleShot(1, this, [this] { Answer(); });
-            return;
-        }
-        if (const auto *MessageBox = qobject_cast<QMessageBox *>(Box))
-            SeenText = MessageBox->text();
-        else if (const auto *Label = Box->findChild<QLabel *>())
-            SeenText = Label->text();
-        QTest::keyClick(Box, Qt::Key_Return);
-    }
-};
 
 // The offscreen platform says at every popup that it cannot raise or grab;
 // thousands of those lines would bury the run's own report.
@@ -111,6 +80,7 @@ private:
     std::mt19937 m_random;
     std::unique_ptr<TF1> m_form;
     TCalendarDate m_today {2025, 6, 10};
+    TFixedToday m_fixedToday {m_today};
 };
 
 void TSoakTest::initTestCase()
@@ -120,7 +90,6 @@ void TSoakTest::initTestCase()
     m_random.seed(static_cast<std::mt19937::result_type>(Seed));
     TestLogHandler = qInstallMessageHandler(QuietOffscreenNotes);
     Application->Initialize();
-    TLocalClock::Source = [this] { return m_today; };
     m_form = std::make_unique<TF1>();
     Application->ReportFailuresOf(*m_form);
     m_form->show();
@@ -131,7 +100,6 @@ void TSoakTest::cleanupTestCase()
 {
     qInstallMessageHandler(TestLogHandler);
     m_form.reset();
-    TLocalClock::Source = &TLocalClock::SystemToday;
 }
 
 TCalendarDate TSoakTest::RandomToday()
@@ -237,13 +205,15 @@ TLabelTexts TSoakTest::Labels() const
 void TSoakTest::manyPressesShowTheLibrarysTexts()
 {
     const int Presses = EnvironmentNumber("SOAK_PRESSES", 5000);
-    TBoxAnswerer Answerer;
+    // Each box is answered with Enter as soon as it is open.
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressEnter);
     std::bernoulli_distribution TypeIntoField(0.6);
     int Refusals = 0;
     int ErrorBoxes = 0;
 
     for (int Done = 0; Done < Presses; ++Done) {
         m_today = RandomToday();
+        m_fixedToday.Set(m_today);
         // The offscreen platform has no window manager to give the
         // activation back when the calendar's popup closes; do its part.
         if (!m_form->isActiveWindow()) {
@@ -267,9 +237,8 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
                 Age = CalculateAge(Birth, Reference);
         } catch (const EConvertError &) {
         }
-        if (!Age)
-            Answerer.Arm();
         QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        const QList<TSeenBox> Seen = Answerer.TakeSeen();
 
         const QString Where = QStringLiteral("press %1: birth %2, today %3-%4-%5")
                                   .arg(Done)
@@ -282,10 +251,12 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
                 TextFromCodePage1254(FormatYearOfAgeText(Age->Years)),
                 TextFromCodePage1254(FormatGuidanceText(Age->TotalMonths))};
             QVERIFY2(Labels() == Expected, qPrintable(Where));
+            QVERIFY2(Seen.isEmpty(), qPrintable(Where + QStringLiteral(": a box opened")));
         } else {
             ++(Refused ? Refusals : ErrorBoxes);
             const QString Said = Refused ? u"Lütfen TARİHİ doğru girin..."_s : u"Invalid argument to date encode."_s;
-            QVERIFY2(Answerer.SeenText == Said, qPrintable(Where + QStringLiteral(": ") + Answerer.SeenText));
+            QVERIFY2(Seen.size() == 1, qPrintable(Where + QStringLiteral(": no box, or more than one")));
+            QVERIFY2(Seen[0].Text == Said, qPrintable(Where + QStringLiteral(": ") + Seen[0].Text));
             QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
             // Answered, the box hands the activation back to the window.
             QTRY_VERIFY2(m_form->isActiveWindow(), qPrintable(Where));

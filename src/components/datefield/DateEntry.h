@@ -35,8 +35,8 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
+#include <variant>
 
 class TDateEntry {
 public:
@@ -48,9 +48,13 @@ public:
 
     // ReferenceYear gives the year that one- and two-digit years are widened
     // towards, today's; it is asked only when such a year is taken.
-    TDateEntry(const TDateFormat &Format, std::function<int()> ReferenceYear);
+    TDateEntry(const TDateFormat &Format, TDateFormat::TReferenceYear ReferenceYear);
 
     const TDateFormat &Format() const { return m_format; }
+    // Another order of the sections, as for another locale: what is typed is
+    // taken, and each section keeps its number, shown in its new place; free
+    // text that is no date stays as typed.
+    void SetFormat(const TDateFormat &Format);
 
     // Shows Date in every section; nothing is being typed, the current
     // section stays and is marked.
@@ -68,8 +72,10 @@ public:
     // after the caret.
     void EraseForward();
     // Up and Down: takes what is typed, then steps the current section by
-    // Steps, wrapping around its range (the day within its month); a month
-    // or year step cuts back a day that the new month cannot hold.
+    // Steps, wrapping around its range (the day within its month); an
+    // emptied section starts from its first value going up and its last
+    // going down. A month or year step cuts back a day that the new month
+    // cannot hold.
     void Step(int Steps);
     // Left and Right move from section to section, Home and End to the first
     // and last. In free text they move the caret, Extend marking the text on
@@ -97,8 +103,8 @@ public:
 
     int CurrentSection() const { return m_current; }
     // A section is being typed: the field shows a caret after its digits.
-    bool Typing() const { return m_typing; }
-    bool HoldsFreeText() const { return m_free; }
+    bool Typing() const;
+    bool HoldsFreeText() const { return std::holds_alternative<TFreeText>(m_mode); }
     // The number section Kind shows, when it shows one and is not being
     // typed.
     std::optional<int> Number(TDateFormat::TSectionKind Kind) const;
@@ -117,29 +123,43 @@ public:
 private:
     using TNumbers = std::array<std::optional<int>, TDateFormat::SectionCount>;
 
-    std::optional<int> &NumberOf(TDateFormat::TSectionKind Kind);
-    const std::optional<int> &NumberOf(TDateFormat::TSectionKind Kind) const;
-    QString SectionDisplay(int Index) const;
-    int SectionStart(int Index) const;
-    int SectionLength(int Index) const;
-    int SectionAt(int Position) const;
-    bool SectionFull() const;
-    bool WideSelection() const;
-    void MarkSection();
-    void TypeCharacter(QChar Character);
-    void ReplaceSelection(const QString &Text);
-    int WidenedYear(int Typed, qsizetype Digits) const;
-    std::optional<TNumbers> Parse(const QString &Text) const;
-    int DaysInShownMonth() const;
+    // The field as its three sections in the format's order. Each shows its
+    // number, or nothing once emptied; the current one, while it is typed,
+    // the digits typed so far instead.
+    struct TSections {
+        TNumbers Numbers;
+        std::optional<QString> Typed;
+    };
+    // Text typed over a selection of more than one section: digits and
+    // separators as they come, read as a whole date when taken.
+    struct TFreeText {
+        QString Text;
+    };
+
+    void ShowNumbers(const TDateFormat::TNumbers &Numbers);
+    void TypeIntoSection(TSections &Sections, QChar Character);
+    void StepSection(TSections &Sections, int Steps);
+    void TakeSection(TSections &Sections);
+    QString SectionsText(const TSections &Sections) const;
+    QString SectionDisplay(const TSections &Sections, int Index) const;
+    int SectionStart(const TSections &Sections, int Index) const;
+    int SectionLength(const TSections &Sections, int Index) const;
+    int SectionAt(const TSections &Sections, int Position) const;
+    bool WideSelection(const TSections &Sections) const;
+    void MarkSection(const TSections &Sections);
+    // In free text or over a wide selection: the selection, or the
+    // character next to the caret on the side Backward says, erased.
+    void EraseText(bool Backward);
+    void MoveCaret(TMove Where, bool Extend);
+    void ReplaceSelection(const QString &Inserted);
+    // Days in the month and year shown, where they make a real month.
+    std::optional<int> DaysInShownMonth() const;
 
     TDateFormat m_format;
-    TNumbers m_numbers {};
+    std::variant<TSections, TFreeText> m_mode;
+    // The section in hand; in free text, the one that is once it is read.
     int m_current = 0;
-    bool m_typing = false;
-    QString m_typed;
-    bool m_free = false;
-    QString m_freeText;
     int m_anchor = 0;
     int m_position = 0;
-    std::function<int()> m_referenceYear;
+    TDateFormat::TReferenceYear m_referenceYear;
 };

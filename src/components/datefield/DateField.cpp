@@ -16,8 +16,7 @@ constexpr int PageSteps = 10;
 
 TDateField::TDateField(std::function<int()> ReferenceYear, QWidget *parent)
     : QAbstractSpinBox(parent)
-    , m_referenceYear(std::move(ReferenceYear))
-    , m_entry(TDateFormat::FromLocale(locale()), m_referenceYear)
+    , m_entry(TDateFormat::FromLocale(locale()), std::move(ReferenceYear))
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
@@ -174,11 +173,8 @@ void TDateField::changeEvent(QEvent *Event)
     QAbstractSpinBox::changeEvent(Event);
     if (Event->type() != QEvent::LocaleChange)
         return;
-    // The date shown stays; its sections take the new order.
-    const std::optional<TCalendarDate> Shown = m_entry.DateOnceTaken();
-    m_entry = TDateEntry(TDateFormat::FromLocale(locale()), m_referenceYear);
-    if (Shown)
-        m_entry.Show(*Shown);
+    // What is shown stays, in the new order of the sections.
+    m_entry.SetFormat(TDateFormat::FromLocale(locale()));
     ShowAndReport();
     updateGeometry();
 }

@@ -61,7 +61,6 @@ private:
     void Copy();
     void SelectAll();
 
-    std::function<int()> m_referenceYear;
     TDateEntry m_entry;
     // Where the mouse went down in the field, and when the last double
     // click came: a third click on its heels selects the whole date too.

@@ -1,10 +1,13 @@
 #include "components/datefield/DateFormat.h"
 
+#include "age/Calendar.h"
+
 #include <QLocale>
 
 namespace {
 
 constexpr int YearDigits = 4;
+constexpr int YearsPerCentury = 100;
 
 struct TToken {
     QChar Letter; // d, M or y; null for literal text
@@ -147,4 +150,65 @@ bool TDateFormat::IsSeparator(QChar Character) const
         if (Literal.contains(Character) && !Character.isLetterOrNumber())
             return true;
     return false;
+}
+
+int TDateFormat::YearOf(const QString &Digits, const TReferenceYear &ReferenceYear)
+{
+    const int Written = Digits.toInt();
+    if (Digits.size() > 2)
+        return Written;
+    const int Today = ReferenceYear();
+    const int Century = Today - Today % YearsPerCentury;
+    int Year = Century + Written;
+    if (Year > Today)
+        Year -= YearsPerCentury;
+    return Year >= MinEncodableYear ? Year : Written;
+}
+
+std::optional<TDateFormat::TNumbers> TDateFormat::Read(const QString &Text, const TReferenceYear &ReferenceYear) const
+{
+    // Runs of digits, with nothing but separators around and between them.
+    QList<QString> Groups;
+    bool InGroup = false;
+    for (const QChar Character : Text.trimmed()) {
+        if (Character.isDigit()) {
+            if (!InGroup)
+                Groups.append(QString());
+            Groups.last() += QChar(u'0' + Character.digitValue());
+            InGroup = true;
+        } else if (IsSeparator(Character)) {
+            InGroup = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    // Eight or six digits in a row: the sections' widths in this format's
+    // order, with a four- or two-digit year.
+    if (Groups.size() == 1 && (Groups[0].size() == 8 || Groups[0].size() == 6)) {
+        const QString Digits = Groups.takeFirst();
+        const qsizetype YearWidth = Digits.size() - 4;
+        qsizetype At = 0;
+        for (const TSection &Each : m_sections) {
+            const qsizetype Width = Each.Kind == Year ? YearWidth : 2;
+            Groups.append(Digits.mid(At, Width));
+            At += Width;
+        }
+    }
+    if (Groups.size() != SectionCount)
+        return std::nullopt;
+
+    // A first group of three or four digits is a year: ISO 8601 order, year,
+    // month, day, whatever this format's order.
+    constexpr std::array<TSectionKind, SectionCount> IsoOrder {Year, Month, Day};
+    const bool YearFirst = Groups[0].size() > 2;
+    TNumbers Numbers {};
+    for (int Index = 0; Index < SectionCount; ++Index) {
+        const QString &Group = Groups[Index];
+        const TSectionKind Kind = YearFirst ? IsoOrder[static_cast<size_t>(Index)] : Section(Index).Kind;
+        if (Group.size() > MaxDigits(Kind))
+            return std::nullopt;
+        Numbers[static_cast<size_t>(IndexOf(Kind))] = Kind == Year ? YearOf(Group, ReferenceYear) : Group.toInt();
+    }
+    return Numbers;
 }

@@ -1,12 +1,19 @@
 // The short date format of the user's locale, reduced to what the date
 // field edits: three numeric sections (day, month, year) in the locale's
 // order, the literal text around and between them, and the width each
-// section is padded to.
+// section is padded to; and how a date written by hand is read in it.
+//
+//   const TDateFormat Format = TDateFormat::FromPattern("dd.MM.yyyy");
+//   Format.Read("3/4/90", [] { return 2026; });      // {3, 4, 1990}
+//   Format.Read("1990-04-03", [] { return 2026; });  // {3, 4, 1990}
+//   TDateFormat::YearOf("27", [] { return 2026; });  // 1927
 #pragma once
 
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QLocale;
 
@@ -23,6 +30,21 @@ public:
     };
 
     static constexpr int SectionCount = 3;
+
+    // The numbers of the three sections, in the format's order.
+    using TNumbers = std::array<int, SectionCount>;
+    // Gives today's year; asked only when a year of one or two digits is
+    // read.
+    using TReferenceYear = std::function<int()>;
+
+    // The most digits a section of Kind takes, typed or read.
+    static constexpr int MaxDigits(TSectionKind Kind) { return Kind == Year ? 4 : 2; }
+
+    // The year that Digits stand for: one or two digits are the most recent
+    // such year that is not after ReferenceYear() (with 2026, 90 is 1990, 26
+    // is 2026, 27 is 1927, 5 is 2005), unless that lies before the year 1;
+    // three or four digits are the year as written (0090 is the year 90).
+    static int YearOf(const QString &Digits, const TReferenceYear &ReferenceYear);
 
     // The locale's short date format. A format that does not name each of
     // day, month and year exactly once gives the ISO order, yyyy-MM-dd.
@@ -49,6 +71,15 @@ public:
     // ones people write dates with anywhere (. / - and a blank), and the
     // comma of the numeric keypad.
     bool IsSeparator(QChar Character) const;
+
+    // Text read as a whole date: three runs of digits with separators and
+    // nothing else around and between them, in this format's order, or in
+    // ISO 8601 order (1990-04-03) where the first run has three or four
+    // digits; or six or eight digits in a row, the sections' widths in this
+    // format's order with a year of two or four digits. Years are read as
+    // YearOf says. Nothing where Text is no date in this sense; the numbers
+    // need not make a real date (31.04.1990 is read).
+    std::optional<TNumbers> Read(const QString &Text, const TReferenceYear &ReferenceYear) const;
 
 private:
     std::array<TSection, SectionCount> m_sections {};

@@ -160,8 +160,6 @@ void TDateTimePicker::changeEvent(QEvent *Event)
         FitHeightToFont();
     else if (Event->type() == QEvent::StyleChange)
         PlaceField();
-    else if (Event->type() == QEvent::LocaleChange)
-        ShowDate(m_value.Date());
 }
 
 bool TDateTimePicker::event(QEvent *Event)
