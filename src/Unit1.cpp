@@ -4,7 +4,6 @@
 #include "age/ResultTexts.h"
 #include "components/base/LocalClock.h"
 #include "components/controls/MessageDialog.h"
-#include "components/form/ControlClasses.h"
 
 #include <QGuiApplication>
 
@@ -17,7 +16,8 @@ TF1::TF1(QWidget *parent)
     : TForm(parent)
     , m_announcer(new TAnnouncer(this))
 {
-    ReadDescription(TControlClasses().Add<TLabel>().Add<TButton>().Add<TDateTimePicker>());
+    ApplyDescription();
+    ScaleToScreen();
 }
 
 void TF1::Button1Click(QObject *)

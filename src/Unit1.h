@@ -10,27 +10,24 @@
 
 class TF1 : public TForm {
     Q_OBJECT
-    // The controls of the window description, found by these names.
-    Q_PROPERTY(TLabel *Label1 MEMBER Label1)
-    Q_PROPERTY(TLabel *Label2 MEMBER Label2)
-    Q_PROPERTY(TLabel *Label4 MEMBER Label4)
-    Q_PROPERTY(TButton *Button1 MEMBER Button1)
-    Q_PROPERTY(TDateTimePicker *DateTimePicker1 MEMBER DateTimePicker1)
 
 public:
     explicit TF1(QWidget *parent = nullptr);
 
+    // The controls of the window description (Unit1.ui), each made into the
+    // field of its name.
     TLabel *Label1 = nullptr;
     TLabel *Label2 = nullptr;
     TLabel *Label4 = nullptr;
     TButton *Button1 = nullptr;
     TDateTimePicker *DateTimePicker1 = nullptr;
 
-public slots:
     // The Calculate command, bound to Button1's OnClick.
     void Button1Click(QObject *Sender);
 
 private:
+    // Written from Unit1.ui by the form compiler.
+    void ApplyDescription();
     // Has a screen reader speak the result lines.
     void AnnounceResults();
     // Empties the three result lines.

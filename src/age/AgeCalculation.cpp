@@ -2,42 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// 2^31: the first whole number a signed 32-bit integer cannot hold.
-constexpr double Int32Limit = 2147483648.0;
-
-// A non-negative span quotient, truncated toward zero; fails where a signed
-// 32-bit integer cannot hold it (which includes NaN).
-int32_t TruncateToInt32(double Quotient)
-{
-    if (!(Quotient >= 0.0 && Quotient < Int32Limit))
-        throw EConvertError();
-    return static_cast<int32_t>(Quotient);
-}
-
-} // namespace
-
-double SpanInDays(TDateTime A, TDateTime B)
-{
-    return A >= B ? A - B : B - A;
-}
-
-int32_t WholeYearsOfSpan(TDateTime A, TDateTime B)
-{
-    return TruncateToInt32(SpanInDays(A, B) / AverageDaysPerYear);
-}
-
-int32_t WholeMonthsOfSpan(TDateTime A, TDateTime B)
-{
-    return TruncateToInt32(SpanInDays(A, B) / AverageDaysPerMonth);
-}
-
-int32_t WholeDaysOfSpan(TDateTime A, TDateTime B)
-{
-    return TruncateToInt32(SpanInDays(A, B));
-}
-
 TDateTime ReferenceDateFor(const TCalendarDate &Today)
 {
     return CalendarToDate(Today.Year, Today.Month, Today.Day) + 1.0;

@@ -75,17 +75,44 @@ struct TAgeBreakdown {
 inline constexpr double AverageDaysPerYear = 365.25;
 inline constexpr double AverageDaysPerMonth = 30.4375;
 
+// The spans and their whole units are defined here, inline: CalculateAge
+// measures four spans on its way, each a subtraction and a division that a
+// call would cost more than.
+
 // Distance between A and B in days, zero or more.
-double SpanInDays(TDateTime A, TDateTime B);
+constexpr double SpanInDays(TDateTime A, TDateTime B)
+{
+    return A >= B ? A - B : B - A;
+}
+
+// A span's quotient, which is never negative, truncated toward zero. Throws
+// EConvertError where a signed 32-bit integer cannot hold it (NaN
+// included).
+constexpr int32_t WholeUnits(double Quotient)
+{
+    // 2^31, the first whole number that does not fit.
+    if (!(Quotient < 2147483648.0))
+        throw EConvertError();
+    return static_cast<int32_t>(Quotient);
+}
 
 // Whole average years (365.25 days) in the span of A and B.
-int32_t WholeYearsOfSpan(TDateTime A, TDateTime B);
+constexpr int32_t WholeYearsOfSpan(TDateTime A, TDateTime B)
+{
+    return WholeUnits(SpanInDays(A, B) / AverageDaysPerYear);
+}
 
 // Whole average months (30.4375 days) in the span of A and B.
-int32_t WholeMonthsOfSpan(TDateTime A, TDateTime B);
+constexpr int32_t WholeMonthsOfSpan(TDateTime A, TDateTime B)
+{
+    return WholeUnits(SpanInDays(A, B) / AverageDaysPerMonth);
+}
 
 // Whole days in the span of A and B.
-int32_t WholeDaysOfSpan(TDateTime A, TDateTime B);
+constexpr int32_t WholeDaysOfSpan(TDateTime A, TDateTime B)
+{
+    return WholeUnits(SpanInDays(A, B));
+}
 
 // The instant an age on Today is measured to: the start of the next day,
 // Today's whole day plus exactly 1.0. Throws EConvertError for an invalid

@@ -83,7 +83,8 @@ inline constexpr uint16_t MaxEncodableYear = 9999;
 // Days from 1 January 0001, counted as day 1, to 30 December 1899.
 inline constexpr int32_t DaysFromYearOneToOrigin = 693594;
 
-// Days of each month, one row for a common year and one for a leap year.
+// Days of each month, one row for a common year and one for a leap year: the
+// calendar's table, which the closed form below is checked against.
 inline constexpr uint16_t MonthDays[2][12] = {
     {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
     {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
@@ -95,11 +96,24 @@ constexpr bool IsLeapYear(uint32_t Year)
     return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
 }
 
-// Length of Month (1 to 12) in Year.
+// Length of Month (1 to 12) in Year. February apart, a month has 30 days,
+// and one more where its bit is set in the mask of the long months; nothing
+// is read from memory, and the year is looked at for February alone.
 constexpr uint16_t DaysInMonth(uint32_t Year, uint32_t Month)
 {
-    return MonthDays[IsLeapYear(Year)][Month - 1];
+    constexpr uint32_t LongMonths = 0b1'0101'1010'1010; // bits 1, 3, 5, 7, 8, 10 and 12
+    return static_cast<uint16_t>(Month == 2 ? 28 + IsLeapYear(Year) : 30 + ((LongMonths >> Month) & 1));
 }
+
+static_assert(
+    [] {
+        for (uint32_t Month = 1; Month <= 12; ++Month)
+            if (DaysInMonth(2023, Month) != MonthDays[0][Month - 1]
+                || DaysInMonth(2024, Month) != MonthDays[1][Month - 1])
+                return false;
+        return true;
+    }(),
+    "the closed form gives the calendar's month lengths");
 
 // A date of the years 1 to 9999 that the calendar has.
 constexpr bool IsValidDate(const TCalendarDate &Date)
@@ -167,9 +181,10 @@ constexpr TCalendarDate CalendarOfDayNumber(int32_t DayNumber)
 // the target month's length. Throws EConvertError when the target year
 // leaves 1 to 9999.
 //
-// The months are counted from zero so that one floor division splits them
-// into whole years and a month; the year is kept exact in 64 bits, so a shift
-// of many thousand years fails rather than wrapping back into range.
+// The months are counted from January of the year 0, so that the target is
+// one count: checked against the encodable years while it is held exactly in
+// 64 bits (a shift of many thousand years fails rather than wrapping back
+// into range), then split into a year and a month by one division.
 //
 // CASE STUDY: 31 March 2024 less one month.
 //
@@ -193,13 +208,13 @@ constexpr TCalendarDate CalendarOfDayNumber(int32_t DayNumber)
 //   ShiftMonths(TCalendarDate {2024, 1, 15}, -13); // {2022, 12, 15}
 constexpr TCalendarDate ShiftMonths(const TCalendarDate &Date, int32_t N)
 {
-    const int64_t MonthIndex = int64_t {Date.Month} - 1 + N;                        // zero-based
-    const int64_t YearStep = (MonthIndex >= 0 ? MonthIndex : MonthIndex - 11) / 12; // floor
-    const int64_t Year = Date.Year + YearStep;
-    if (Year < MinEncodableYear || Year > MaxEncodableYear)
+    const int64_t Target = int64_t {Date.Year} * 12 + (Date.Month - 1) + N; // months from January of the year 0
+    if (Target < MinEncodableYear * 12 || Target >= (MaxEncodableYear + 1) * 12)
         throw EConvertError();
-    const auto Month = static_cast<uint16_t>(MonthIndex - YearStep * 12 + 1); // [1, 12]
-    return {static_cast<uint16_t>(Year), Month, std::min(Date.Day, DaysInMonth(static_cast<uint32_t>(Year), Month))};
+    const auto Months = static_cast<uint32_t>(Target); // [12, 119999]
+    const uint32_t Year = Months / 12;                 // [1, 9999]
+    const uint32_t Month = Months - Year * 12 + 1;     // [1, 12]
+    return {static_cast<uint16_t>(Year), static_cast<uint16_t>(Month), std::min(Date.Day, DaysInMonth(Year, Month))};
 }
 
 // Date moved by N whole years, the day cut back where 29 February meets a

@@ -157,6 +157,20 @@ int Watch(Display *Connection, char **WindowIds)
     return Destroyed == Watched.size() ? 0 : Fail("not every window was destroyed in time");
 }
 
+// A busy X server now and then refuses a new connection or resets it
+// (EAGAIN, ECONNRESET) while it has not yet taken the ones before; a client
+// tries again until its deadline.
+Display *OpenDisplay()
+{
+    const Clock::time_point Deadline = Clock::now() + std::chrono::milliseconds(TimeoutMs());
+    Display *Connection = XOpenDisplay(nullptr);
+    while (!Connection && Clock::now() < Deadline) {
+        usleep(10000);
+        Connection = XOpenDisplay(nullptr);
+    }
+    return Connection;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -164,7 +178,7 @@ int main(int argc, char **argv)
     if (argc < 3)
         return Fail("usage: window-probe close WINDOW | window-probe launch PROGRAM [ARGS...] | "
                     "window-probe watch WINDOW...");
-    Display *Connection = XOpenDisplay(nullptr);
+    Display *Connection = OpenDisplay();
     if (!Connection)
         return Fail("cannot open the display");
     int Result = 2;

@@ -1,7 +1,8 @@
 # Configures the source tree as the README's install route does, with
 # BUILD_TESTING off and the packages only the tests and benchmarks use made
-# unfindable. It must configure, build the program as its one executable,
-# and look for none of the tools the tests run.
+# unfindable. It must configure, build the program as its one executable
+# beside the build's own form compiler, and look for none of the tools the
+# tests run.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -45,7 +46,10 @@ foreach(at RANGE ${last})
         list(APPEND executables ${name})
     endif()
 endforeach()
-if(NOT executables STREQUAL "YasHesapla")
+# Beside the program, the form compiler: a tool that the build runs and
+# does not install.
+list(SORT executables)
+if(NOT executables STREQUAL "YasHesapla;form_compiler")
     message(FATAL_ERROR "BUILD_TESTING=OFF builds these executables: ${executables}")
 endif()
 message(STATUS "BUILD_TESTING=OFF: configures without the test packages and builds ${executables} only")

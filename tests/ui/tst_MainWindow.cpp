@@ -1,18 +1,16 @@
 // The main window as it comes up: its description applied, nothing scaled,
 // the focus on the button, and the keys that move the focus.
+#include "FixtureForm.h"
 #include "Unit1.h"
 #include "components/application/Application.h"
 #include "components/application/ScreenScaling.h"
-#include "components/form/ControlClasses.h"
 
-#include <QBuffer>
 #include <QtTest>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -20,24 +18,16 @@ const QColor Gray(128, 128, 128);
 const QColor Navy(0, 0, 128);
 const QColor Yellow(255, 255, 0);
 
-// A form read from a description given in the test. It uses labels and
-// buttons only: the date field is a class the program has, but not one this
-// form may name.
-class TDescribedForm : public TForm {
-public:
-    explicit TDescribedForm(const QByteArray &Description)
-    {
-        QBuffer Source;
-        Source.setData(Description);
-        Source.open(QIODevice::ReadOnly);
-        ReadDescription(Source, TControlClasses().Add<TLabel>().Add<TButton>());
-    }
-};
-
-QByteArray Description(const QByteArray &FormSettings, const QByteArray &Controls)
+// The colour a control's description gave its text.
+QColor StoredFontColor(const QWidget *Control)
 {
-    return "<ui version=\"4.0\"><widget class=\"TDescribedForm\" name=\"Form\">" + FormSettings + Controls
-        + "</widget></ui>";
+    if (const auto *Label = qobject_cast<const TLabel *>(Control))
+        return Label->FontColor();
+    if (const auto *Button = qobject_cast<const TButton *>(Control))
+        return Button->FontColor();
+    if (const auto *Picker = qobject_cast<const TDateTimePicker *>(Control))
+        return Picker->FontColor();
+    return {};
 }
 
 } // namespace
@@ -60,16 +50,17 @@ private slots:
     void layoutScalesWithFontHeight();
     void windowAtScreenResolution();
     void measuredFacesWhateverTheDesktopPrefers();
-    void faultyDescriptionIsRejected_data();
-    void faultyDescriptionIsRejected();
 
 private:
     std::unique_ptr<TF1> m_form;
+    // As the desktop set it, before any window was made.
+    QFont m_applicationFont;
 };
 
 void TMainWindowTest::initTestCase()
 {
     Application->Initialize();
+    m_applicationFont = QApplication::font();
 }
 
 void TMainWindowTest::init()
@@ -105,6 +96,10 @@ void TMainWindowTest::windowAsDescribed()
     // scaled.
     QCOMPARE(m_form->font().pixelSize(), 11);
     QCOMPARE(m_form->MeasuredTextHeight(), 13);
+
+    // The window's fonts are its own: other windows and dialogs keep the
+    // desktop's.
+    QCOMPARE(QApplication::font(), m_applicationFont);
 }
 
 void TMainWindowTest::controlsAsDescribed_data()
@@ -129,15 +124,23 @@ void TMainWindowTest::controlsAsDescribed()
     QFETCH(int, PixelSize);
     QFETCH(QColor, FontColor);
 
-    const QWidget *Control = m_form->findChild<QWidget *>(Name);
+    // Each control is the form's field of its name.
+    const std::pair<QString, QWidget *> Fields[] = {{QStringLiteral("Label1"), m_form->Label1},
+        {QStringLiteral("Label2"), m_form->Label2}, {QStringLiteral("Label4"), m_form->Label4},
+        {QStringLiteral("Button1"), m_form->Button1}, {QStringLiteral("DateTimePicker1"), m_form->DateTimePicker1}};
+    const auto Field = std::find_if(
+        std::begin(Fields), std::end(Fields), [&](const auto &Candidate) { return Candidate.first == Name; });
+    QVERIFY(Field != std::end(Fields));
+    const QWidget *Control = Field->second;
     QVERIFY(Control);
-    QCOMPARE(m_form->property(Name.toLatin1().constData()).value<QObject *>(), Control);
+    QCOMPARE(Control->objectName(), Name);
+    QCOMPARE(Control->parentWidget(), m_form.get());
     QCOMPARE(Control->geometry(), Bounds);
-    QCOMPARE(Control->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(QFontInfo(Control->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(Control->font().pixelSize(), PixelSize);
     QVERIFY(Control->font().bold());
     QVERIFY(Control->font().italic());
-    QCOMPARE(Control->property("FontColor").value<QColor>(), FontColor);
+    QCOMPARE(StoredFontColor(Control), FontColor);
 
     if (const auto *Label = qobject_cast<const TLabel *>(Control)) {
         QVERIFY(Label->Caption().isEmpty());
@@ -148,7 +151,7 @@ void TMainWindowTest::controlsAsDescribed()
 void TMainWindowTest::pickerHoldsStoredValue()
 {
     TDateTimePicker *Picker = m_form->DateTimePicker1;
-    QCOMPARE(Picker->property("Color").value<QColor>(), Yellow);
+    QCOMPARE(Picker->Color(), Yellow);
     // Bit for bit the double nearest to the stored decimal, whatever the
     // time the picker was created at.
     QCOMPARE(std::bit_cast<uint64_t>(Picker->Date()), std::bit_cast<uint64_t>(42758.6182867477));
@@ -200,25 +203,13 @@ void TMainWindowTest::layoutScalesWithFontHeight()
 {
     // A reference font whose line measures 16 pixels on a layout made for
     // 13: every position, size and font grows by 16/13.
-    TDescribedForm Scaled(Description("<property name=\"BorderStyle\"><enum>bsDialog</enum></property>"
-                                      "<property name=\"ClientHeight\"><number>215</number></property>"
-                                      "<property name=\"ClientWidth\"><number>483</number></property>"
-                                      "<property name=\"Font.Height\"><number>-14</number></property>"
-                                      "<property name=\"Font.Name\"><string>MS Sans Serif</string></property>"
-                                      "<property name=\"TextHeight\"><number>13</number></property>",
-        "<widget class=\"TButton\" name=\"Button\">"
-        "<property name=\"geometry\"><rect><x>320</x><y>16</y><width>153</width><height>34</height></rect>"
-        "</property>"
-        "<property name=\"Font.Height\"><number>-19</number></property>"
-        "</widget>"));
+    TFixtureForm Scaled;
     QCOMPARE(Scaled.MeasuredTextHeight(), 16);
     QCOMPARE(Scaled.size(), QSize(594, 265));
-    const QWidget *Button = Scaled.findChild<QWidget *>(QStringLiteral("Button"));
-    QVERIFY(Button);
     // Edges 320, 16, 473, 50 become 394, 20, 582, 62.
-    QCOMPARE(Button->geometry(), QRect(394, 20, 188, 42));
+    QCOMPARE(Scaled.Button->geometry(), QRect(394, 20, 188, 42));
     // 19 pixels are 14 points, which become 17 points: 23 pixels.
-    QCOMPARE(Button->font().pixelSize(), 23);
+    QCOMPARE(Scaled.Button->font().pixelSize(), 23);
 }
 
 void TMainWindowTest::windowAtScreenResolution()
@@ -268,10 +259,14 @@ void TMainWindowTest::windowAtScreenResolution()
 void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
 {
     // Run once with the desktop's own fonts, once with a fontconfig setup
-    // that prefers another sans-serif face, named in YAS_DESKTOP_SANS.
+    // that prefers other faces, named in YAS_DESKTOP_SANS for sans-serif and
+    // YAS_DESKTOP_TIMES for "Times New Roman".
     const QString DesktopSans = qEnvironmentVariable("YAS_DESKTOP_SANS");
     if (!DesktopSans.isEmpty())
         QCOMPARE(QFontInfo(QFont(QStringLiteral("sans-serif"))).family(), DesktopSans);
+    const QString DesktopTimes = qEnvironmentVariable("YAS_DESKTOP_TIMES");
+    if (!DesktopTimes.isEmpty())
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), DesktopTimes);
 
     QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(m_form->Label1->font()).family(), QStringLiteral("Liberation Serif"));
@@ -281,31 +276,6 @@ void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
     QCOMPARE(m_form->Label1->LineHeight(), 33);
     QCOMPARE(m_form->Label2->LineHeight(), 16);
     QCOMPARE(m_form->Label4->LineHeight(), 43);
-}
-
-void TMainWindowTest::faultyDescriptionIsRejected_data()
-{
-    QTest::addColumn<QByteArray>("Controls");
-
-    QTest::newRow("unknown class") << QByteArray("<widget class=\"TEdit\" name=\"Edit1\"/>");
-    QTest::newRow("class the form does not use")
-        << QByteArray("<widget class=\"TDateTimePicker\" name=\"DateTimePicker1\"/>");
-    QTest::newRow("unknown property") << QByteArray(
-        "<widget class=\"TLabel\" name=\"Label1\"><property name=\"Capton\"><string>x</string></property>"
-        "</widget>");
-    QTest::newRow("unknown handler") << QByteArray(
-        "<widget class=\"TButton\" name=\"Button1\"><property name=\"OnClick\"><string>Button1Click</string>"
-        "</property></widget>");
-    QTest::newRow("bad number") << QByteArray(
-        "<widget class=\"TButton\" name=\"Button1\"><property name=\"Font.Height\"><number>-1x</number>"
-        "</property></widget>");
-    QTest::newRow("broken XML") << QByteArray("<widget class=\"TLabel\" name=\"Label1\">");
-}
-
-void TMainWindowTest::faultyDescriptionIsRejected()
-{
-    QFETCH(QByteArray, Controls);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, TDescribedForm(Description({}, Controls)));
 }
 
 // The program's own start, where the form, not Qt, fits the window to the

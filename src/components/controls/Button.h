@@ -11,12 +11,16 @@
 
 class TButton : public QPushButton {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ text WRITE setText)
-    Q_PROPERTY(QColor FontColor MEMBER m_storedFontColor)
-    Q_PROPERTY(TNotifyEvent OnClick READ ClickHandler WRITE SetClickHandler)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
+
+    void SetCaption(const QString &Value) { setText(Value); }
+
+    // Kept as the window description sets it, never shown: a standard push
+    // button draws its caption in the system's button colours.
+    QColor FontColor() const { return m_storedFontColor; }
+    void SetFontColor(const QColor &Value) { m_storedFontColor = Value; }
 
     // Runs OnClick; a failure in it reaches the caller.
     void Click();
@@ -26,8 +30,6 @@ public:
     void SetErrorHandler(TErrorHandler Handler);
 
     TNotifyEvent OnClick;
-    TNotifyEvent ClickHandler() const { return OnClick; }
-    void SetClickHandler(const TNotifyEvent &Handler) { OnClick = Handler; }
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
@@ -38,8 +40,6 @@ private slots:
     void HandleClicked();
 
 private:
-    // Kept as the window description sets it, never shown: a standard push
-    // button draws its caption in the system's button colours.
     QColor m_storedFontColor;
     TErrorHandler m_errorHandler;
 };

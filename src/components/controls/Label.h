@@ -9,9 +9,6 @@
 
 class TLabel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);

@@ -1,14 +1,10 @@
 #include "components/form/Form.h"
 
 #include "components/base/LineMetrics.h"
-#include "components/form/FormReader.h"
 
-#include <QFile>
-#include <QFontMetrics>
 #include <QScreen>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -84,21 +80,6 @@ int TForm::MeasuredTextHeight() const
     // A line of text is as high as the font's ascent plus descent, whatever
     // the text.
     return MeasureLine(font()).TextHeight();
-}
-
-void TForm::ReadDescription(const TControlClasses &Classes)
-{
-    const QString Name = QStringLiteral(":/forms/") + QLatin1String(metaObject()->className());
-    QFile Description(Name);
-    if (!Description.open(QIODevice::ReadOnly))
-        throw std::runtime_error("No window description " + Name.toStdString());
-    ReadDescription(Description, Classes);
-}
-
-void TForm::ReadDescription(QIODevice &Source, const TControlClasses &Classes)
-{
-    TFormReader(*this, Classes).Read(Source);
-    ScaleToScreen();
 }
 
 void TForm::ScaleToScreen()

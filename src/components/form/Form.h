@@ -1,30 +1,28 @@
-// A window built from its window description, a Qt Designer .ui file stored
-// as the resource ":/forms/<class name>".
+// A window built from its window description: a Qt Designer .ui file beside
+// the form's class, which the form compiler turns into the class's
+// ApplyDescription() at build time (FormSource.h). The form's constructor
+// applies the description, then scales the layout to the screen:
+//
+//   TF1::TF1(QWidget *parent)
+//       : TForm(parent)
+//   {
+//       ApplyDescription();
+//       ScaleToScreen();
+//   }
 #pragma once
 
 #include <QColor>
 #include <QWidget>
 
-class QIODevice;
-class TControlClasses;
-
 class TForm : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int ClientWidth READ width WRITE SetClientWidth)
-    Q_PROPERTY(int ClientHeight READ height WRITE SetClientHeight)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(int PixelsPerInch MEMBER m_designPixelsPerInch)
-    Q_PROPERTY(int TextHeight MEMBER m_designTextHeight)
 
 public:
     enum TBorderStyle { bsSizeable, bsDialog };
-    Q_ENUM(TBorderStyle)
 
     explicit TForm(QWidget *parent = nullptr);
+
+    void SetCaption(const QString &Value) { setWindowTitle(Value); }
 
     // The outer top-left corner of the window on the screen.
     int Left() const { return pos().x(); }
@@ -41,18 +39,21 @@ public:
     QColor Color() const;
     void SetColor(const QColor &Value);
 
+    // The screen resolution the layout was made for, and the text height of
+    // the window's font there.
+    void SetPixelsPerInch(int Value) { m_designPixelsPerInch = Value; }
+    void SetTextHeight(int Value) { m_designTextHeight = Value; }
+
     // The height of a line of the window's font on this screen: the measure
     // of the layout, which is scaled when it differs from TextHeight.
     int MeasuredTextHeight() const;
 
 protected:
-    // Reads the description stored for the form's class, which may name the
-    // control classes given.
-    void ReadDescription(const TControlClasses &Classes);
-    void ReadDescription(QIODevice &Source, const TControlClasses &Classes);
+    // Lays the window out for the screen it is on, once its description is
+    // applied.
+    void ScaleToScreen();
 
 private:
-    void ScaleToScreen();
     void ScaleBy(int Multiplier, int Divisor);
 
     TBorderStyle m_border = bsSizeable;
