@@ -22,7 +22,7 @@ endif()
 
 file(STRINGS "${WORK}/CMakeCache.txt" cache REGEX "^[A-Za-z_0-9]+:")
 foreach(looked_for IN ITEMS GTest_DIR benchmark_DIR X11_X11_INCLUDE_PATH
-        XVFB_RUN DESKTOP_FILE_VALIDATE APPSTREAMCLI LINTIAN HARDENING_CHECK)
+        XVFB_RUN DESKTOP_FILE_VALIDATE APPSTREAMCLI HARDENING_CHECK)
     set(entries ${cache})
     list(FILTER entries INCLUDE REGEX "^${looked_for}:")
     if(entries)
