@@ -91,11 +91,7 @@ def findings_at(scale, program, work, artifacts):
             return [f"scale {scale}: the date field's outline is {outline}, not {scale} pixels of one colour"]
         return []
     finally:
-        if program_process is not None:
-            program_process.terminate()
-            program_process.wait(timeout=20)
-        weston.terminate()
-        weston.wait(timeout=20)
+        weston_output.stop(program_process, weston)
 
 
 def main(program, artifacts):

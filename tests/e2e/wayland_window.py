@@ -93,11 +93,7 @@ def main(program, artifacts):
         output = weston_output.Output(socket, artifacts)
         failures += frame_findings(output, wait_for(output.window_box, "window on the output"))
     finally:
-        if program_process is not None:
-            program_process.terminate()
-            program_process.wait(timeout=20)
-        weston.terminate()
-        weston.wait(timeout=20)
+        weston_output.stop(program_process, weston)
     if failures:
         for failure in failures:
             print(f"e2e.Wayland: FAILED: {failure}", file=sys.stderr)

@@ -15,6 +15,8 @@ start(backend, socket, work, log, scale=1)
     output to log, and waits for the socket. Returns the process. A headless
     output of scale 2 has 1600 x 1200 pixels, set in weston.ini as a user
     sets it.
+stop(*processes)
+    Ends the processes given, in order, and waits for each; None is skipped.
 rest_pointer()
     Moves the pointer, on weston's X11 back end, into the output's bottom
     right corner, where window_box does not look; weston has it there too.
@@ -81,6 +83,15 @@ def start(backend, socket, work, log, scale=1):
     if weston.poll() is not None:
         raise RuntimeError(f"weston ended with {weston.returncode}; see {log}")
     return weston
+
+
+def stop(*processes):
+    """Ends each process given, in order (a client before its compositor),
+    and waits for it; None stands for one that never started."""
+    for process in processes:
+        if process is not None:
+            process.terminate()
+            process.wait(timeout=20)
 
 
 def rest_pointer():
