@@ -29,9 +29,13 @@ for open in nothing date_message error_box calendar; do
             ;;
         calendar) open_calendar ;;
         esac
+        # The shell empties the log only once the watch's process runs: an
+        # earlier round's "ready" left in it would let the signal go before
+        # the windows are watched.
+        rm -f "$work/watch.log"
         "$probe" watch "${windows[@]}" >"$work/watch.log" 2>&1 &
         watch_pid=$!
-        wait_until "$patience" grep -qx ready "$work/watch.log" || fail "could not watch the windows"
+        wait_until "$patience" grep -qsx ready "$work/watch.log" || fail "could not watch the windows"
         kill -s "$signal" "$program_pid"
         finish_program "$patience"
         [[ $status -eq 0 ]] || fail "SIG$signal with '$open' open: $(describe_status "$status"), not exit code 0"

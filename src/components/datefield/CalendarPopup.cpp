@@ -83,8 +83,8 @@ bool TCalendarPopup::eventFilter(QObject *Watched, QEvent *Event)
     // again afterwards, the focus rests on the day.
     if (Event->type() == QEvent::FocusIn) {
         auto *Days = static_cast<QTableView *>(Watched);
-        QMetaObject::invokeMethod(
-            this, [Days] { AnnounceCurrentDay(Days); }, Qt::QueuedConnection);
+        auto Announce = [Days] { AnnounceCurrentDay(Days); };
+        QMetaObject::invokeMethod(this, Announce, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(Watched, Event);
 }

@@ -98,8 +98,9 @@ public:
             Fail(Form.Line,
                 QStringLiteral("the form is a ") + Form.ClassName + QStringLiteral(", not a ") + m_formClass);
 
-        Line(QStringLiteral("// Written by the form compiler from the window description of %1; edit that,")
-                 .arg(m_formClass));
+        const QString Origin =
+            QStringLiteral("// Written by the form compiler from the window description of %1; edit that,");
+        Line(Origin.arg(m_formClass));
         Line(QStringLiteral("// not this file."));
         Line(QStringLiteral("#include \"%1\"").arg(FormHeader));
         Line(QString());
