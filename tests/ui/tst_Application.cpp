@@ -1,13 +1,16 @@
 // The application object: its title, its error box text, the way a button
-// hands on its handler's failures, and the program as a process, run from a
-// copy under another name.
+// hands on its handler's failures, a close held until the window's next
+// update, and the program as a process, run from a copy under another name.
 #include "components/application/Application.h"
 #include "components/application/ApplicationTitle.h"
+#include "components/application/CloseAfterFrame.h"
 #include "components/application/ErrorBox.h"
 #include "components/controls/Button.h"
 
+#include <QCloseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <X11/Xatom.h>
@@ -85,6 +88,20 @@ void AskToClose(Display *Connection, Window Id)
     XFlush(Connection);
 }
 
+// Counts the close events that reach it, and accepts them or not.
+class TClosingWindow : public QWidget {
+public:
+    bool Refuses = false;
+    int ClosesSeen = 0;
+
+protected:
+    void closeEvent(QCloseEvent *Event) override
+    {
+        ++ClosesSeen;
+        Event->setAccepted(!Refuses);
+    }
+};
+
 } // namespace
 
 class TApplicationTest : public QObject {
@@ -97,6 +114,8 @@ private slots:
     void errorBoxText();
     void buttonHandsFailuresToItsHandler_data();
     void buttonHandsFailuresToItsHandler();
+    void closeHeldUntilTheNextUpdate_data();
+    void closeHeldUntilTheNextUpdate();
     void runningCopyShowsItsTitleAndEndsWithZero();
     void noDisplayIsReported();
 
@@ -191,6 +210,43 @@ void TApplicationTest::buttonHandsFailuresToItsHandler()
     QCOMPARE(Handled, WithHandler ? QStringList {"Invalid argument to date encode"} : QStringList {});
     // A direct call leaves the failure to the caller.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, Button.Click());
+}
+
+void TApplicationTest::closeHeldUntilTheNextUpdate_data()
+{
+    QTest::addColumn<bool>("Shown");
+    QTest::addColumn<bool>("Refuses");
+    QTest::addColumn<bool>("ClosedAtOnce");
+    QTest::addColumn<bool>("VisibleAfter");
+    QTest::newRow("shown") << true << false << false << false;
+    QTest::newRow("shown, refusing") << true << true << false << true;
+    QTest::newRow("never shown") << false << false << true << false;
+}
+
+void TApplicationTest::closeHeldUntilTheNextUpdate()
+{
+    QFETCH(bool, Shown);
+    QFETCH(bool, Refuses);
+    QFETCH(bool, ClosedAtOnce);
+    QFETCH(bool, VisibleAfter);
+
+    TClosingWindow Window;
+    Window.Refuses = Refuses;
+    new TCloseAfterFrame(&Window);
+    if (Shown) {
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    }
+    QCOMPARE(Window.close(), ClosedAtOnce);
+    // Held: the window has not been asked yet.
+    QCOMPARE(Window.ClosesSeen, ClosedAtOnce ? 1 : 0);
+    QTRY_COMPARE(Window.ClosesSeen, 1);
+    QTRY_COMPARE(Window.isVisible(), VisibleAfter);
+    if (VisibleAfter) {
+        // A refused close leaves nothing behind: the next is held again.
+        QVERIFY(!Window.close());
+        QTRY_COMPARE(Window.ClosesSeen, 2);
+    }
 }
 
 void TApplicationTest::runningCopyShowsItsTitleAndEndsWithZero()

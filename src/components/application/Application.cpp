@@ -2,6 +2,7 @@
 
 #include "components/accessibility/AccessibleInterfaces.h"
 #include "components/application/ApplicationTitle.h"
+#include "components/application/CloseAfterFrame.h"
 #include "components/application/ErrorBox.h"
 #include "components/application/GuardedApplication.h"
 #include "components/application/ScreenScaling.h"
@@ -97,8 +98,10 @@ void TApplication::ReportFailuresOf(QWidget &Window) const
 
 void TApplication::Run()
 {
-    if (TForm *Main = MainForm())
+    if (TForm *Main = MainForm()) {
         Main->show();
+        TCloseAfterFrame::Install(Main);
+    }
     SetWindowIconOnceShown(QStringLiteral(":/MAINICON"));
     QApplication::exec();
     // In order: the watch on the signals, the windows, then Qt, all before

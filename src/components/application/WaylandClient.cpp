@@ -1,7 +1,8 @@
 #include "components/application/WaylandClient.h"
 
-#ifdef YAS_NATIVE_INTERFACE
 #include <QGuiApplication>
+
+#ifdef YAS_NATIVE_INTERFACE
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -16,7 +17,7 @@ namespace {
 // A function of the Wayland client library, if the process has it loaded.
 void *WaylandFunction(const char *Name)
 {
-    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    if (!OnWayland())
         return nullptr;
     void *Library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
     if (!Library)
@@ -37,6 +38,11 @@ void *NativeResource(const char *Name, QWindow *Window)
 #endif
 
 } // namespace
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
 
 bool WaylandRoundTrip()
 {

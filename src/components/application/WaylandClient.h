@@ -6,6 +6,10 @@
 
 class QWindow;
 
+// Whether the windows are on a Wayland compositor (any of Qt's Wayland
+// platforms).
+bool OnWayland();
+
 // A round trip to the compositor: returns once it has answered everything
 // asked before.
 bool WaylandRoundTrip();

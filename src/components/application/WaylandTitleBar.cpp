@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QWidget>
@@ -66,7 +65,7 @@ QString ChooseDialogTitleBar(const QString &ProgramPath)
 TWaylandTitleBar::TWaylandTitleBar(const QString &Folder, QObject *Application)
     : QObject(Application)
 {
-    if (Folder.isEmpty() || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    if (Folder.isEmpty() || !OnWayland())
         return;
     QCoreApplication::addLibraryPath(Folder);
     // On the application: its windows are shown, and dialogs come and go,
