@@ -18,7 +18,10 @@ Then the compositor closes the window, and the program ends with exit code 0
 test prints says which requests the compositor answered with a configure and
 which it refused.
 
-    compositor_requests.py COMPOSITOR PROGRAM ARTIFACTS
+    compositor_requests.py COMPOSITOR PROGRAM ARTIFACTS [PRELOAD]
+
+With PRELOAD, a library preloaded into the program (late_frame_answers.cpp),
+only the closes are made.
 
 COMPOSITOR is one of:
 
@@ -99,8 +102,15 @@ class WaylandLog:
     def state(self):
         """What the log says of the window now."""
         state = {"errors": [], "limits": [], "geometry": None, "configures": [], "committed_after_ack": True,
-                 "pointer_motions": 0}
+                 "answer_taken": True, "pointer_motions": 0}
         window_surface = None
+        # The compositor's word that it has taken the commit that answered
+        # the last acknowledged configure: a buffer attached since then
+        # released (as sway 1.7 releases a buffer once it has copied it), or
+        # a frame answered after that commit went out (sway 1.10 keeps the
+        # last buffer until another replaces it, and answers the frames of
+        # the state it shows).
+        attached, answer_buffers, frames, answer_sent = None, set(), set(), False
         for sent, interface, number, message, arguments in self.messages():
             numbers = [int(n) for n in re.findall(r"-?\d+", arguments)]
             if interface == "wl_display" and message == "error":
@@ -115,8 +125,23 @@ class WaylandLog:
                 state["configures"].append(tuple(numbers[:2]))
             elif sent and interface == "xdg_surface" and message == "ack_configure":
                 state["committed_after_ack"] = False
+                state["answer_taken"] = False
+                attached, answer_buffers, answer_sent = None, set(), False
+            elif sent and interface == "wl_surface" and message == "attach" and number == window_surface:
+                attached = numbers[0] if numbers else None
+            elif sent and interface == "wl_surface" and message == "frame" and number == window_surface:
+                frames.add(numbers[0])
             elif sent and interface == "wl_surface" and message == "commit" and number == window_surface:
                 state["committed_after_ack"] = True
+                answer_sent = True
+                if attached is not None:
+                    answer_buffers.add(attached)
+                    attached = None
+            elif not sent and interface == "wl_buffer" and message == "release" and number in answer_buffers:
+                state["answer_taken"] = True
+            elif not sent and interface == "wl_callback" and message == "done" and number in frames:
+                frames.discard(number)
+                state["answer_taken"] = state["answer_taken"] or answer_sent
             elif not sent and interface == "wl_pointer" and message == "motion":
                 state["pointer_motions"] += 1
         return state
@@ -356,15 +381,23 @@ class Sway:
     def handled(self, log):
         pass
 
+    def taken(self, log):
+        # Sway's tree shows its own plans for the window, not what the
+        # window committed: a command sent while sway still waits for the
+        # window's answer to the last one joins that wait, and the answer's
+        # size then overrides the command's (sway 1.7 loses a resize so).
+        return log.state()["answer_taken"]
+
     def seen(self):
         tree = json.loads(run("swaymsg", "--socket", self.ipc, "-t", "get_tree", capture_output=True, text=True).stdout)
         nodes = [tree]
         while nodes:
             node = nodes.pop()
             if node.get("app_id") == APP_ID:
-                # The window's geometry as sway has it from the window. Sway
-                # frames a window it tiles whatever the window asks; floating,
-                # as a dialog is, the window has no frame but its own.
+                # The window's natural size, as sway has it from the window
+                # when it first appears. Sway frames a window it tiles
+                # whatever the window asks; floating, as a dialog is, the
+                # window has no frame but its own.
                 size = (node["geometry"]["width"], node["geometry"]["height"])
                 floating_framed = node.get("type") == "floating_con" and node.get("border") != "csd"
                 return f"{size} in sway's {node.get('border')} frame" if floating_framed else size
@@ -474,8 +507,12 @@ print("{mark} " + JSON.stringify(found));
         self.shortcut("Window Close")()
 
 
-def start_program(desk, program, log_path, check_leaks=True):
+def start_program(desk, program, log_path, check_leaks=True, preload=None):
     environment = dict(desk.program_environment(), WAYLAND_DEBUG="1")
+    if preload:
+        environment["LD_PRELOAD"] = preload
+        # The sanitizer's runtime would otherwise insist on coming first.
+        environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
     if not check_leaks:
         # In a sanitizer build the leak check at exit takes seconds of its
         # own (up to 7 s with both cores busy), which are not the program's
@@ -487,14 +524,14 @@ def start_program(desk, program, log_path, check_leaks=True):
     return subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=open(log_path, "w"))
 
 
-def close_in_a_row(desk, program, artifacts, children):
+def close_in_a_row(desk, program, artifacts, children, preload=None):
     """Starts and closes the program desk.closes times more; returns the
     longest time from close to end. The first close, before these, has had
     its leaks checked."""
     longest = 0.0
     for count in range(1, desk.closes):
         log_path = os.path.join(artifacts, "wayland-close.log")
-        process = start_program(desk, program, log_path, check_leaks=False)
+        process = start_program(desk, program, log_path, check_leaks=False, preload=preload)
         children.append(process)
         wait_for(lambda: settled(WaylandLog(log_path), 0) and desk.seen() == FRAME_SIZE,
                  f"window of start {count + 1}")
@@ -549,7 +586,7 @@ def frozen_close(desk, program, artifacts, children):
     return how
 
 
-def main(compositor, program, artifacts):
+def main(compositor, program, artifacts, preload=None):
     os.makedirs(artifacts, exist_ok=True)
     work = tempfile.mkdtemp()
     children = []
@@ -559,7 +596,7 @@ def main(compositor, program, artifacts):
     try:
         desk = COMPOSITORS[compositor](work, children)
         log_path = os.path.join(artifacts, "wayland.log")
-        program_process = start_program(desk, program, log_path)
+        program_process = start_program(desk, program, log_path, preload=preload)
         children.append(program_process)
         log = WaylandLog(log_path)
         try:
@@ -569,8 +606,10 @@ def main(compositor, program, artifacts):
         # The compositor takes the window up once it has handled its commit,
         # and only then can be asked anything of it.
         wait_for(lambda: desk.seen() == FRAME_SIZE, "the window at its size on the compositor's side")
+        if hasattr(desk, "taken"):
+            wait_for(lambda: desk.taken(log), "word from the compositor that it took the first frame")
         desk.focus()
-        for name, send, configures in desk.requests():
+        for name, send, configures in [] if preload else desk.requests():
             before = len(log.state()["configures"])
             send()
             try:
@@ -580,6 +619,8 @@ def main(compositor, program, artifacts):
                 # The compositor shows what the window committed once it
                 # has taken the commit up.
                 wait_for(lambda: desk.seen() == FRAME_SIZE, f"window back at its size after {name}")
+                if hasattr(desk, "taken"):
+                    wait_for(lambda: desk.taken(log), f"word from the compositor that it took the answer to {name}")
             except TimeoutError as timeout:
                 if program_process.poll() is not None:
                     raise Failure(f"{name}: the program ended with {program_process.returncode}")
@@ -596,10 +637,11 @@ def main(compositor, program, artifacts):
             raise Failure(f"closed: exit code {program_process.returncode}")
         results.append(f"closed: exit code 0 in {time.monotonic() - started:.2f} s")
         if getattr(desk, "closes", 1) > 1:
-            longest = close_in_a_row(desk, program, artifacts, children)
+            longest = close_in_a_row(desk, program, artifacts, children, preload)
             results.append(f"{desk.closes} closes in a row, each ended with exit code 0, after the first the longest"
                            f" in {longest:.2f} s")
-            results.append(f"closed under a frozen compositor: {frozen_close(desk, program, artifacts, children)}")
+            if not preload:
+                results.append(f"closed under a frozen compositor: {frozen_close(desk, program, artifacts, children)}")
     except (Failure, TimeoutError, subprocess.CalledProcessError) as failure:
         print(f"e2e.Compositor.{compositor}: FAILED: {failure}; before it: {results}", file=sys.stderr)
         return 1
@@ -618,4 +660,4 @@ def main(compositor, program, artifacts):
 COMPOSITORS = {"weston": Weston, "sway": Sway, "kwin": KWin, "mutter": Mutter}
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))
