@@ -6,7 +6,7 @@
 # the Qt releases whose headers are the same as theirs, byte for byte: from
 # YAS_TITLE_BAR_QT_FIRST up to, not including, YAS_TITLE_BAR_QT_BEYOND. The
 # program holds a plugin built with one of these releases fit for all of
-# them at run time (src/components/application/WaylandTitleBar.cpp, which is
+# them at run time (src/qt/linux/WaylandTitleBar.cpp, which is
 # given the same two numbers).
 set(YAS_TITLE_BAR_QT_FIRST 6.4)
 set(YAS_TITLE_BAR_QT_BEYOND 6.9)

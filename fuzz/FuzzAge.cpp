@@ -8,8 +8,8 @@
 #include "TestDates.h"
 #include "age/AgeCalculation.h"
 #include "age/CodePage1254.h"
-#include "age/DateTimeRecord.h"
 #include "age/ResultTexts.h"
+#include "shared/DateTimeRecord.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
-#include "components/base/LocalClock.h"
-#include "components/controls/MessageDialog.h"
+#include "qt/base/LocalClock.h"
+#include "qt/controls/MessageDialog.h"
 
 #include <QGuiApplication>
 

@@ -2,11 +2,11 @@
 // three result lines.
 #pragma once
 
-#include "components/accessibility/Announcer.h"
-#include "components/controls/Button.h"
-#include "components/controls/Label.h"
-#include "components/datefield/DateTimePicker.h"
-#include "components/form/Form.h"
+#include "qt/accessibility/Announcer.h"
+#include "qt/controls/Button.h"
+#include "qt/controls/Label.h"
+#include "qt/datefield/DateTimePicker.h"
+#include "qt/form/Form.h"
 
 class TF1 : public TForm {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "components/application/Application.h"
+#include "qt/application/Application.h"
 
 int main()
 {

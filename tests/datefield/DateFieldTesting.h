@@ -3,7 +3,7 @@
 #pragma once
 
 #include "age/Calendar.h"
-#include "age/DateTimeRecord.h"
+#include "shared/DateTimeRecord.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // given as the widget gives them, as commands. Today is in 2026 unless a
 // case says otherwise.
 
-#include "components/datefield/DateEntry.h"
+#include "qt/datefield/DateEntry.h"
 
 #include "DateFieldTesting.h"
 #include "KeyScript.h"

@@ -1,7 +1,7 @@
 // The locale's short date format reduced to the field's three numeric
 // sections, with no window.
 
-#include "components/datefield/DateFormat.h"
+#include "qt/datefield/DateFormat.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The picker's value and the calendar's last-change record, to the bit, with
 // no window.
 
-#include "components/datefield/PickerValue.h"
+#include "shared/PickerValue.h"
 
 #include "DateFieldTesting.h"
 

@@ -7,7 +7,7 @@
 //   TLocalClock::Today();   // throws, as a clock that cannot be read
 #pragma once
 
-#include "components/base/LocalClock.h"
+#include "qt/base/LocalClock.h"
 
 #include <functional>
 #include <utility>

@@ -6,10 +6,10 @@
 #include "FixedToday.h"
 #include "ModalBoxAnswerer.h"
 #include "Unit1.h"
-#include "components/accessibility/Announcer.h"
-#include "components/application/Application.h"
-#include "components/controls/Label.h"
-#include "components/form/Form.h"
+#include "qt/accessibility/Announcer.h"
+#include "qt/application/Application.h"
+#include "qt/controls/Label.h"
+#include "qt/form/Form.h"
 
 #include <QAccessible>
 #include <QtTest>

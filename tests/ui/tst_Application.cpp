@@ -1,11 +1,11 @@
 // The application object: its title, its error box text, the way a button
 // hands on its handler's failures, a close held until the window's next
 // update, and the program as a process, run from a copy under another name.
-#include "components/application/Application.h"
-#include "components/application/ApplicationTitle.h"
-#include "components/application/CloseAfterFrame.h"
-#include "components/application/ErrorBox.h"
-#include "components/controls/Button.h"
+#include "qt/application/Application.h"
+#include "qt/application/ApplicationTitle.h"
+#include "qt/application/ErrorBox.h"
+#include "qt/controls/Button.h"
+#include "qt/linux/CloseAfterFrame.h"
 
 #include <QCloseEvent>
 #include <QProcess>

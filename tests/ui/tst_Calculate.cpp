@@ -5,7 +5,7 @@
 #include "ModalBoxAnswerer.h"
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
-#include "components/application/Application.h"
+#include "qt/application/Application.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -4,8 +4,8 @@
 // are tst_DayGridAccessible's; the AT-SPI side runs in tests/e2e
 // (date_field_atspi.py, calendar_atspi.py, orca_speech.py).
 
-#include "components/accessibility/AccessibleInterfaces.h"
-#include "components/datefield/DateTimePicker.h"
+#include "qt/accessibility/AccessibleInterfaces.h"
+#include "qt/datefield/DateTimePicker.h"
 
 #include "AccessibilityEvents.h"
 #include "DateFieldTesting.h"

@@ -8,9 +8,9 @@
 
 #include "FixedToday.h"
 #include "KeyPlayer.h"
-#include "components/datefield/DateFieldStyle.h"
-#include "components/datefield/DateFormat.h"
-#include "components/datefield/DateTimePicker.h"
+#include "qt/datefield/DateFieldStyle.h"
+#include "qt/datefield/DateFormat.h"
+#include "qt/datefield/DateTimePicker.h"
 
 #include "DateFieldTesting.h"
 #include "TypedDates.h"

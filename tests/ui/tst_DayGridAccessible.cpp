@@ -7,9 +7,9 @@
 // too, through libfaketime, preloaded with its clock read from the file that
 // FAKETIME_TIMESTAMP_FILE names (the test's CMake entry sets both).
 
-#include "components/accessibility/AccessibleInterfaces.h"
-#include "components/datefield/DateFieldStyle.h"
-#include "components/datefield/DateTimePicker.h"
+#include "qt/accessibility/AccessibleInterfaces.h"
+#include "qt/datefield/DateFieldStyle.h"
+#include "qt/datefield/DateTimePicker.h"
 
 #include "AccessibilityEvents.h"
 #include "KeyPlayer.h"

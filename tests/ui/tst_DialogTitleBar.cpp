@@ -2,9 +2,9 @@
 // lands, what the frame paints, on surfaces of the main window's size and of
 // a narrow box, and what presses and releases on it do; and the Qt releases
 // the program uses it with.
-#include "components/application/WaylandTitleBar.h"
-#include "components/titlebar/DialogTitleBar.h"
-#include "components/titlebar/TitleBarPointer.h"
+#include "qt/linux/WaylandTitleBar.h"
+#include "qt/linux/titlebar/DialogTitleBar.h"
+#include "qt/linux/titlebar/TitleBarPointer.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -3,8 +3,8 @@
 // builds is the compiler's to say (the window's own description, the
 // fixture form and its faulty copies in CMakeLists.txt).
 
-#include "components/form/FormDescription.h"
-#include "components/form/FormSource.h"
+#include "formcompiler/FormDescription.h"
+#include "formcompiler/FormSource.h"
 
 #include <QBuffer>
 #include <QTest>

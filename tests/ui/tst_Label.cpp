@@ -1,8 +1,8 @@
 // How a label measures, paints and clips its text, on the main window's
 // labels with their stored fonts.
 #include "Unit1.h"
-#include "components/application/Application.h"
-#include "components/base/LineMetrics.h"
+#include "qt/application/Application.h"
+#include "qt/base/LineMetrics.h"
 
 #include <QtTest>
 

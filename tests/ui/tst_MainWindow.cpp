@@ -2,8 +2,8 @@
 // the focus on the button, and the keys that move the focus.
 #include "FixtureForm.h"
 #include "Unit1.h"
-#include "components/application/Application.h"
-#include "components/application/ScreenScaling.h"
+#include "qt/application/Application.h"
+#include "qt/linux/HighDpiScaling.h"
 
 #include <QtTest>
 

@@ -15,8 +15,8 @@
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
-#include "components/application/Application.h"
-#include "components/base/CodePage1254Text.h"
+#include "qt/application/Application.h"
+#include "qt/base/CodePage1254Text.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

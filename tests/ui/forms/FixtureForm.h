@@ -4,9 +4,9 @@
 // compiler's tests make it wrong in one place at a time.
 #pragma once
 
-#include "components/controls/Button.h"
-#include "components/controls/Label.h"
-#include "components/form/Form.h"
+#include "qt/controls/Button.h"
+#include "qt/controls/Label.h"
+#include "qt/form/Form.h"
 
 class TFixtureForm : public TForm {
     Q_OBJECT

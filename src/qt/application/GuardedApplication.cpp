@@ -1,0 +1,35 @@
+#include "qt/application/GuardedApplication.h"
+
+#include "qt/linux/WaylandClient.h"
+
+#include <exception>
+#include <utility>
+
+TGuardedApplication::TGuardedApplication(int &ArgumentCount, char **Arguments, TErrorHandler ErrorHandler)
+    : QApplication(ArgumentCount, Arguments)
+    , m_errorHandler(std::move(ErrorHandler))
+{
+}
+
+TGuardedApplication::~TGuardedApplication()
+{
+    // Qt's Wayland client reads the connection on a thread of its own, and
+    // has the main thread announce each read for it; a read announced shortly
+    // before Qt shuts that thread down, and not yet begun, is never made nor
+    // withdrawn, and the thread that reads the compositor's frame events then
+    // waits for it for ever, with Qt waiting for that thread. A round trip on
+    // the main thread lasts until every announced read is made: after it,
+    // with no event loop to announce another, Qt shuts its readers down
+    // cleanly.
+    WaylandRoundTrip();
+}
+
+bool TGuardedApplication::notify(QObject *Receiver, QEvent *Event)
+{
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        m_errorHandler(std::current_exception());
+        return false;
+    }
+}

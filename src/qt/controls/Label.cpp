@@ -1,0 +1,185 @@
+#include "qt/controls/Label.h"
+
+#include "qt/base/CodePage1254Text.h"
+#include "qt/base/LineMetrics.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+
+// A carriage return, a line feed or both together end a line.
+QStringList SplitLines(const QString &Text)
+{
+    QStringList Result;
+    qsizetype Start = 0;
+    for (qsizetype At = 0; At < Text.size(); ++At) {
+        const QChar Character = Text.at(At);
+        if (Character != u'\r' && Character != u'\n')
+            continue;
+        Result.append(Text.mid(Start, At - Start));
+        if (Character == u'\r' && At + 1 < Text.size() && Text.at(At + 1) == u'\n')
+            ++At;
+        Start = At + 1;
+    }
+    Result.append(Text.mid(Start));
+    return Result;
+}
+
+// The same rule the painter follows for Qt::TextShowMnemonic: "&x" shows x,
+// "&&" shows one ampersand, a final "&" shows nothing.
+QString WithoutMnemonicMarks(const QString &Line)
+{
+    QString Result;
+    Result.reserve(Line.size());
+    for (qsizetype At = 0; At < Line.size(); ++At) {
+        if (Line.at(At) == u'&' && ++At == Line.size())
+            break;
+        Result.append(Line.at(At));
+    }
+    return Result;
+}
+
+// Tells assistive technology that the label's shown text was OldShown and is
+// now NewShown, so that a screen reader can present the new result.
+void ReportShownTextChange(TLabel *Label, const QString &OldShown, const QString &NewShown)
+{
+    // Mnemonic marks alone change nothing that is read.
+    if (NewShown == OldShown)
+        return;
+    // AT-SPI has no event for replaced text, only for text deleted and
+    // text inserted.
+    if (!OldShown.isEmpty()) {
+        QAccessibleTextRemoveEvent Removed(Label, 0, OldShown);
+        QAccessible::updateAccessibility(&Removed);
+    }
+    if (!NewShown.isEmpty()) {
+        QAccessibleTextInsertEvent Inserted(Label, 0, NewShown);
+        QAccessible::updateAccessibility(&Inserted);
+    }
+    // A label without an accessible name is known by its text; clients keep
+    // names, so they must learn of the new one.
+    if (Label->accessibleName().isEmpty()) {
+        QAccessibleEvent NameChanged(Label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&NameChanged);
+    }
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget *parent)
+    : QWidget(parent)
+{
+    // The label fills its whole rectangle itself; the window behind it need
+    // not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLabel::SetCaption(const QString &Text)
+{
+    if (Text == m_caption)
+        return;
+    const QString OldShown = ShownText();
+    m_caption = Text;
+    AdjustBounds();
+    update();
+    ReportShownTextChange(this, OldShown, ShownText());
+}
+
+void TLabel::SetCaption(const std::string &Text)
+{
+    SetCaption(TextFromCodePage1254(Text));
+}
+
+void TLabel::SetAutoSize(bool Value)
+{
+    m_autoSizing = Value;
+    AdjustBounds();
+}
+
+QColor TLabel::FontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::SetFontColor(const QColor &Color)
+{
+    // Only the text colour is the label's own; the background colour stays
+    // inherited from the window.
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::WindowText, Color);
+    setPalette(Palette);
+}
+
+int TLabel::LineHeight() const
+{
+    return MeasureLine(font()).LineSpacing();
+}
+
+QString TLabel::ShownText() const
+{
+    QStringList Lines = SplitLines(m_caption);
+    for (QString &Line : Lines)
+        Line = WithoutMnemonicMarks(Line);
+    return Lines.join(u'\n');
+}
+
+void TLabel::AdjustBounds()
+{
+    // A label sizes itself once it is polished, which it is before it first
+    // shows, and on every change after: a label that is made, then given its
+    // font and its text, measures itself once, in the font it shows.
+    if (!m_autoSizing || !testAttribute(Qt::WA_WState_Polished))
+        return;
+    const TLineMetrics Measure = MeasureLine(font());
+    // An empty label keeps the size of one blank, so it still has a line's
+    // height and can be found on the window. Its size comes from the face's
+    // tables alone: an empty label loads no font engine.
+    if (m_caption.isEmpty()) {
+        resize(Measure.BlankWidth, Measure.LineSpacing());
+        return;
+    }
+    const QFontMetrics Metrics = fontMetrics();
+    const QStringList Shown = SplitLines(m_caption);
+    int Widest = 0;
+    for (const QString &Line : Shown)
+        Widest = std::max(Widest, Metrics.horizontalAdvance(WithoutMnemonicMarks(Line)));
+    resize(Widest, static_cast<int>(Shown.size()) * Measure.LineSpacing());
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    Painter.fillRect(rect(), palette().color(QPalette::Window));
+    Painter.setPen(palette().color(QPalette::WindowText));
+    const int Height = LineHeight();
+    int Top = 0;
+    // The lines are drawn with their mnemonic marks, which the painter turns
+    // into underlines.
+    for (const QString &Line : SplitLines(m_caption)) {
+        if (!Line.isEmpty())
+            Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);
+        Top += Height;
+    }
+}
+
+bool TLabel::event(QEvent *Event)
+{
+    const bool Handled = QWidget::event(Event);
+    if (Event->type() == QEvent::Polish)
+        AdjustBounds();
+    return Handled;
+}
+
+void TLabel::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::FontChange)
+        AdjustBounds();
+    QWidget::changeEvent(Event);
+}

@@ -1,0 +1,55 @@
+#include "qt/controls/MessageDialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TMessageDialog::TMessageDialog(const QString &Title, const QString &Text, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(Title);
+
+    // Lines wrap at blanks, at the latest at half the screen's width, and
+    // the text keeps the width that its wrapped lines need.
+    auto *Message = new QLabel(this);
+    Message->setTextFormat(Qt::PlainText);
+    Message->setWordWrap(true);
+    Message->setText(Text);
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const int MaximumWidth = Screen ? Screen->geometry().width() / 2 : 400;
+    Message->setFixedSize(
+        Message->fontMetrics().boundingRect(QRect(0, 0, MaximumWidth, 0), Qt::TextWordWrap, Text).size());
+
+    // Enter presses the button; Esc and the close box reject the dialog,
+    // which the caller cannot tell from "OK".
+    auto *Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok->setDefault(true);
+    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+    Layout->addWidget(Message);
+    Layout->addWidget(Ok, 0, Qt::AlignHCenter);
+}
+
+void ShowModal(QDialog &Dialog)
+{
+    // The window that was active when the box opened is active again once it
+    // is answered, with its focus where it was, as its owner would be.
+    const QPointer<QWidget> Owner = QApplication::activeWindow();
+    Dialog.exec();
+    // At the end of a session the owner may already be closed.
+    if (Owner && Owner->isVisible())
+        Owner->activateWindow();
+}
+
+void ShowMessage(const QString &Title, const QString &Text)
+{
+    // Without a parent the dialog centres itself on the screen.
+    TMessageDialog Dialog(Title, Text);
+    ShowModal(Dialog);
+}
