@@ -1,34 +1,31 @@
 #include "Unit1.h"
 
 #include "age/AgeCalculation.h"
+#include "age/CodePage1254.h"
 #include "age/ResultTexts.h"
-#include "qt/base/LocalClock.h"
-#include "qt/controls/MessageDialog.h"
-
-#include <QGuiApplication>
+#include "components/Dialogs.h"
+#include "shared/LocalClock.h"
 
 #include <cmath>
 #include <string>
 
 TF1 *F1 = nullptr;
 
-TF1::TF1(QWidget *parent)
-    : TForm(parent)
-    , m_announcer(new TAnnouncer(this))
+TF1::TF1()
 {
     ApplyDescription();
     ScaleToScreen();
 }
 
-void TF1::Button1Click(QObject *)
+void TF1::Button1Click(TObject *)
 {
     Label2->SetCaption(std::string());
 
     TDateTime BirthDate = 0;
     TDateTime ReferenceDate = 0;
     try {
-        BirthDate = DateTimePicker1->Commit();
-        ReferenceDate = ReferenceDateFor(TLocalClock::Today());
+        BirthDate = DateTimePicker1->Date();
+        ReferenceDate = ReferenceDateFor(LocalToday());
     } catch (...) {
         // Computing from a date that could not be read would show a wrong
         // age, so the command ends with the message.
@@ -62,11 +59,13 @@ void TF1::AnnounceResults()
 {
     // Heard as the window is read, from the top down; a screen reader
     // presents new text only in the control it is on.
-    QStringList Lines;
-    for (const TLabel *Label : {Label4, Label1, Label2})
-        if (!Label->ShownText().isEmpty())
-            Lines.append(Label->ShownText());
-    m_announcer->Announce(Lines.join(u'\n'));
+    std::string Lines;
+    for (const TLabel *Label : {Label4, Label1, Label2}) {
+        const std::string Shown = Label->ShownText();
+        if (!Shown.empty())
+            Lines += (Lines.empty() ? "" : "\n") + Shown;
+    }
+    Announce(Lines);
 }
 
 void TF1::ClearResults()
@@ -74,12 +73,11 @@ void TF1::ClearResults()
     Label1->SetCaption(std::string());
     Label4->SetCaption(std::string());
     Label2->SetCaption(std::string());
-    m_announcer->Withdraw();
+    WithdrawAnnouncement();
 }
 
 void TF1::ShowDateMessage()
 {
     ClearResults();
-    // Titled, as every box of the program, with the application's name.
-    ShowMessage(QGuiApplication::applicationDisplayName(), QStringLiteral("Lütfen TARİHİ doğru girin..."));
+    ShowMessage(Utf8ToCodePage1254("Lütfen TARİHİ doğru girin..."));
 }

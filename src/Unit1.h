@@ -2,17 +2,14 @@
 // three result lines.
 #pragma once
 
-#include "qt/accessibility/Announcer.h"
-#include "qt/controls/Button.h"
-#include "qt/controls/Label.h"
-#include "qt/datefield/DateTimePicker.h"
-#include "qt/form/Form.h"
+#include "components/Button.h"
+#include "components/DateTimePicker.h"
+#include "components/Form.h"
+#include "components/Label.h"
 
 class TF1 : public TForm {
-    Q_OBJECT
-
 public:
-    explicit TF1(QWidget *parent = nullptr);
+    TF1();
 
     // The controls of the window description (Unit1.ui), each made into the
     // field of its name.
@@ -23,7 +20,7 @@ public:
     TDateTimePicker *DateTimePicker1 = nullptr;
 
     // The Calculate command, bound to Button1's OnClick.
-    void Button1Click(QObject *Sender);
+    void Button1Click(TObject *Sender);
 
 private:
     // Written from Unit1.ui by the form compiler.
@@ -35,9 +32,6 @@ private:
     // The message for a birth date that cannot be used; no result stays on
     // screen beside it.
     void ShowDateMessage();
-
-    // Speaks the results for a screen reader, whatever has the focus.
-    TAnnouncer *m_announcer;
 };
 
 extern TF1 *F1;

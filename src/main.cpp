@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "qt/application/Application.h"
+#include "components/Application.h"
 
 int main()
 {

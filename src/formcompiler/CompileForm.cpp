@@ -9,11 +9,14 @@
 #include "formcompiler/FormDescription.h"
 #include "formcompiler/FormSource.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 int main(int argc, char *argv[])
 {
@@ -21,24 +24,35 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: form_compiler DESCRIPTION FORM_HEADER OUTPUT\n");
         return 2;
     }
-    const QString DescriptionPath = QFile::decodeName(argv[1]);
-    QFile Description(DescriptionPath);
-    if (!Description.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(Description.errorString()));
+    std::ifstream Description(argv[1], std::ios::binary);
+    if (!Description) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], std::strerror(errno));
         return 1;
     }
-    QByteArray Source;
+    const std::string Text((std::istreambuf_iterator<char>(Description)), std::istreambuf_iterator<char>());
+    std::string Source;
     try {
-        Source = FormSource(TFormDescription::Read(Description), QFile::decodeName(argv[2]));
+        Source = FormSource(TFormDescription::Read(Text), argv[2]);
     } catch (const std::exception &Failure) {
         std::fprintf(stderr, "%s: %s\n", argv[1], Failure.what());
         return 1;
     }
     // Written whole or not at all, so that a failed build leaves no half
     // file for the next one to take as done.
-    QSaveFile Output(QFile::decodeName(argv[3]));
-    if (!Output.open(QIODevice::WriteOnly) || Output.write(Source) != Source.size() || !Output.commit()) {
-        std::fprintf(stderr, "%s: %s\n", argv[3], qPrintable(Output.errorString()));
+    const std::filesystem::path Output = argv[3];
+    std::filesystem::path Written = Output;
+    Written += ".written";
+    {
+        std::ofstream File(Written, std::ios::binary | std::ios::trunc);
+        if (!File.write(Source.data(), static_cast<std::streamsize>(Source.size())) || !File.flush()) {
+            std::fprintf(stderr, "%s: cannot be written\n", Written.string().c_str());
+            return 1;
+        }
+    }
+    std::error_code Error;
+    std::filesystem::rename(Written, Output, Error);
+    if (Error) {
+        std::fprintf(stderr, "%s: %s\n", argv[3], Error.message().c_str());
         return 1;
     }
     return 0;

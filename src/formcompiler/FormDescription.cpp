@@ -1,150 +1,137 @@
 #include "formcompiler/FormDescription.h"
 
-#include <QXmlStreamReader>
+#include "formcompiler/Xml.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
 
-class TDescriptionReader {
-public:
-    explicit TDescriptionReader(QIODevice &Source)
-        : m_xml(&Source)
-    {
-    }
+[[noreturn]] void Fail(long Line, const std::string &Why)
+{
+    throw std::runtime_error("line " + std::to_string(Line) + ": " + Why);
+}
 
-    // The <class> element and the form's widget; anything else Designer
-    // writes at the top (resources, connections) is passed over.
-    void Read(QString &ClassName, TDescribedWidget &Form)
-    {
-        if (!m_xml.readNextStartElement() || m_xml.name() != u"ui")
-            Fail(QStringLiteral("not a .ui description"));
-        bool FormRead = false;
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"class") {
-                ClassName = m_xml.readElementText();
-            } else if (m_xml.name() == u"widget" && !FormRead) {
-                Form = ReadWidget();
-                FormRead = true;
-            } else {
-                m_xml.skipCurrentElement();
-            }
-        }
-        if (m_xml.hasError())
-            Fail(m_xml.errorString());
-        if (!FormRead)
-            Fail(QStringLiteral("no form"));
-        if (ClassName.isEmpty())
-            ClassName = Form.ClassName;
-    }
+// A whole number as written: an optional minus, then decimal digits.
+bool ReadNumber(std::string_view Text, int &Number)
+{
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Number);
+    return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size();
+}
 
-private:
-    TDescribedWidget ReadWidget()
-    {
-        TDescribedWidget Widget;
-        Widget.Line = m_xml.lineNumber();
-        Widget.ClassName = m_xml.attributes().value(QLatin1StringView("class")).toString();
-        Widget.Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
-        if (Widget.ClassName.isEmpty() || Widget.Name.isEmpty())
-            Fail(QStringLiteral("a widget without class or name"));
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"property")
-                Widget.Settings.push_back(ReadSetting());
-            else if (m_xml.name() == u"widget")
-                Widget.Controls.push_back(ReadWidget());
-            else
-                m_xml.skipCurrentElement();
-        }
-        return Widget;
-    }
+std::string Trimmed(std::string_view Text)
+{
+    const auto Space = [](char Character) {
+        return Character == ' ' || Character == '\t' || Character == '\n' || Character == '\r';
+    };
+    while (!Text.empty() && Space(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && Space(Text.back()))
+        Text.remove_suffix(1);
+    return std::string(Text);
+}
 
-    TDescribedSetting ReadSetting()
-    {
-        TDescribedSetting Setting;
-        Setting.Line = m_xml.lineNumber();
-        Setting.Name = m_xml.attributes().value(QLatin1StringView("name")).toString();
-        if (!m_xml.readNextStartElement())
-            Fail(QStringLiteral("property ") + Setting.Name + QStringLiteral(" has no value"));
-        Setting.Value = ReadValue();
-        m_xml.skipCurrentElement();
-        return Setting;
+// The parts of a colour or a rectangle, each a whole number, given in any
+// order; a part not given is 0.
+void ReadParts(const TXmlElement &Element, TDescribedValue &Value, std::initializer_list<std::string_view> Names)
+{
+    for (const TXmlElement &Part : Element.Children) {
+        const auto Found = std::find(Names.begin(), Names.end(), Part.Name);
+        int Number = 0;
+        if (Found == Names.end() || !ReadNumber(Trimmed(Part.Text), Number))
+            Fail(Part.Line, "bad part " + Part.Name + " " + Part.Text);
+        Value.Parts[static_cast<size_t>(Found - Names.begin())] = Number;
     }
+}
 
-    TDescribedValue ReadValue()
-    {
-        const QString Type = m_xml.name().toString();
-        TDescribedValue Value;
-        if (Type == u"color") {
-            Value.Kind = TDescribedValue::Color;
-            ReadParts(Value, {u"red", u"green", u"blue"});
-            return Value;
-        }
-        if (Type == u"rect") {
-            Value.Kind = TDescribedValue::Rect;
-            ReadParts(Value, {u"x", u"y", u"width", u"height"});
-            return Value;
-        }
-        const std::pair<QStringView, TDescribedValue::TKind> Kinds[] = {{u"number", TDescribedValue::Number},
-            {u"double", TDescribedValue::Double}, {u"bool", TDescribedValue::Bool},
-            {u"string", TDescribedValue::String}, {u"enum", TDescribedValue::Enum}, {u"set", TDescribedValue::Set}};
-        const auto Kind = std::find_if(
-            std::begin(Kinds), std::end(Kinds), [&](const auto &Candidate) { return Candidate.first == Type; });
-        if (Kind == std::end(Kinds))
-            Fail(QStringLiteral("unknown value type ") + Type);
-        Value.Kind = Kind->second;
-        Value.Text = m_xml.readElementText();
-        bool Valid = true;
-        if (Value.Kind == TDescribedValue::Number)
-            Value.Text.toInt(&Valid);
-        else if (Value.Kind == TDescribedValue::Double)
-            Value.Text.toDouble(&Valid);
-        else if (Value.Kind == TDescribedValue::Bool)
-            Valid = Value.Text == u"true" || Value.Text == u"false";
-        if (!Valid)
-            Fail(QStringLiteral("bad ") + Type + QStringLiteral(" value ") + Value.Text);
+TDescribedValue ReadValue(const TXmlElement &Element)
+{
+    TDescribedValue Value;
+    const std::string &Type = Element.Name;
+    if (Type == "color") {
+        Value.Kind = TDescribedValue::Color;
+        ReadParts(Element, Value, {"red", "green", "blue"});
         return Value;
     }
-
-    // The parts of a colour or a rectangle, each a whole number, given in
-    // any order; a part not given is 0.
-    void ReadParts(TDescribedValue &Value, std::initializer_list<QStringView> Names)
-    {
-        while (m_xml.readNextStartElement()) {
-            const QString Part = m_xml.name().toString();
-            const QString Text = m_xml.readElementText();
-            bool Valid = false;
-            const int Number = Text.toInt(&Valid);
-            qsizetype Index = 0;
-            for (const QStringView Name : Names) {
-                if (Name == Part)
-                    break;
-                ++Index;
-            }
-            if (!Valid || Index == static_cast<qsizetype>(Names.size()))
-                Fail(QStringLiteral("bad part ") + Part + QStringLiteral(" ") + Text);
-            Value.Parts[static_cast<size_t>(Index)] = Number;
-        }
+    if (Type == "rect") {
+        Value.Kind = TDescribedValue::Rect;
+        ReadParts(Element, Value, {"x", "y", "width", "height"});
+        return Value;
     }
+    constexpr std::pair<std::string_view, TDescribedValue::TKind> Kinds[] = {{"number", TDescribedValue::Number},
+        {"double", TDescribedValue::Double}, {"bool", TDescribedValue::Bool}, {"string", TDescribedValue::String},
+        {"enum", TDescribedValue::Enum}, {"set", TDescribedValue::Set}};
+    const auto Kind = std::find_if(
+        std::begin(Kinds), std::end(Kinds), [&](const auto &Candidate) { return Candidate.first == Type; });
+    if (Kind == std::end(Kinds))
+        Fail(Element.Line, "unknown value type " + Type);
+    Value.Kind = Kind->second;
+    // A string is as stored; every other value is a word or number, which
+    // the space around it does not change.
+    Value.Text = Value.Kind == TDescribedValue::String ? Element.Text : Trimmed(Element.Text);
+    int Number = 0;
+    bool Valid = true;
+    if (Value.Kind == TDescribedValue::Number)
+        Valid = ReadNumber(Value.Text, Number);
+    else if (Value.Kind == TDescribedValue::Bool)
+        Valid = Value.Text == "true" || Value.Text == "false";
+    if (!Valid)
+        Fail(Element.Line, "bad " + Type + " value " + Value.Text);
+    return Value;
+}
 
-    // A file that is not well-formed is reported as such, wherever the
-    // reading stopped.
-    [[noreturn]] void Fail(const QString &Why) const
-    {
-        const QString Reason = m_xml.hasError() ? m_xml.errorString() : Why;
-        throw std::runtime_error("line " + std::to_string(m_xml.lineNumber()) + ": " + Reason.toStdString());
+TDescribedSetting ReadSetting(const TXmlElement &Element)
+{
+    TDescribedSetting Setting;
+    Setting.Line = Element.Line;
+    Setting.Name = Element.Attribute("name");
+    if (Element.Children.empty())
+        Fail(Element.Line, "property " + Setting.Name + " has no value");
+    Setting.Value = ReadValue(Element.Children.front());
+    return Setting;
+}
+
+TDescribedWidget ReadWidget(const TXmlElement &Element)
+{
+    TDescribedWidget Widget;
+    Widget.Line = Element.Line;
+    Widget.ClassName = Element.Attribute("class");
+    Widget.Name = Element.Attribute("name");
+    if (Widget.ClassName.empty() || Widget.Name.empty())
+        Fail(Element.Line, "a widget without class or name");
+    for (const TXmlElement &Child : Element.Children) {
+        if (Child.Name == "property")
+            Widget.Settings.push_back(ReadSetting(Child));
+        else if (Child.Name == "widget")
+            Widget.Controls.push_back(ReadWidget(Child));
     }
-
-    QXmlStreamReader m_xml;
-};
+    return Widget;
+}
 
 } // namespace
 
-TFormDescription TFormDescription::Read(QIODevice &Source)
+TFormDescription TFormDescription::Read(std::string_view Source)
 {
+    const TXmlElement Root = ReadXml(Source);
+    if (Root.Name != "ui")
+        Fail(Root.Line, "not a .ui description");
+    // The <class> element and the form's widget; anything else Designer
+    // writes at the top (resources, connections) is passed over.
     TFormDescription Description;
-    TDescriptionReader(Source).Read(Description.m_className, Description.m_form);
+    const TXmlElement *Form = nullptr;
+    for (const TXmlElement &Child : Root.Children) {
+        if (Child.Name == "class")
+            Description.m_className = Trimmed(Child.Text);
+        else if (Child.Name == "widget" && !Form)
+            Form = &Child;
+    }
+    if (!Form)
+        Fail(Root.Line, "no form");
+    Description.m_form = ReadWidget(*Form);
+    if (Description.m_className.empty())
+        Description.m_className = Description.m_form.ClassName;
     return Description;
 }

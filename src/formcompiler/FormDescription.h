@@ -13,18 +13,16 @@
 //    </widget>
 //   </ui>
 //
-// Reading checks the form of the file and of each value (a number is a
+// Names and texts are UTF-8. Reading checks the form of the file and of each value (a number is a
 // number, a colour has its channels); what a setting means is for the code
 // written from it (FormSource.h), and whether a control has the setting is
 // for the C++ compiler.
 #pragma once
 
-#include <QString>
-
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
-
-class QIODevice;
 
 // One stored value, in the kinds Designer writes.
 struct TDescribedValue {
@@ -33,21 +31,21 @@ struct TDescribedValue {
     TKind Kind = Number;
     // As stored: the text of a number, a double, a string, an enumerator or
     // a set ("fsBold|fsItalic").
-    QString Text;
+    std::string Text;
     // Red, green and blue of a colour; x, y, width and height of a rectangle.
     std::array<int, 4> Parts {};
 };
 
 struct TDescribedSetting {
-    QString Name;
+    std::string Name;
     TDescribedValue Value;
-    qint64 Line = 0;
+    long Line = 0;
 };
 
 struct TDescribedWidget {
-    QString ClassName;
-    QString Name;
-    qint64 Line = 0;
+    std::string ClassName;
+    std::string Name;
+    long Line = 0;
     std::vector<TDescribedSetting> Settings;
     std::vector<TDescribedWidget> Controls;
 };
@@ -56,14 +54,14 @@ class TFormDescription {
 public:
     // Throws std::runtime_error, naming the line, for a file that is no
     // description or holds a value of the wrong form.
-    static TFormDescription Read(QIODevice &Source);
+    static TFormDescription Read(std::string_view Source);
 
     // The class the description belongs to, as its <class> element names
     // it.
-    const QString &ClassName() const { return m_className; }
+    const std::string &ClassName() const { return m_className; }
     const TDescribedWidget &Form() const { return m_form; }
 
 private:
-    QString m_className;
+    std::string m_className;
     TDescribedWidget m_form;
 };

@@ -2,9 +2,9 @@
 
 #include "formcompiler/FormDescription.h"
 
-#include <QStringList>
-
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,46 +12,44 @@
 
 namespace {
 
-const QLatin1StringView FontPrefix("Font.");
-constexpr QLatin1StringView FontStyles[] = {QLatin1StringView("fsBold"), QLatin1StringView("fsItalic"),
-    QLatin1StringView("fsUnderline"), QLatin1StringView("fsStrikeOut")};
+constexpr std::string_view FontPrefix = "Font.";
 
-bool IsAsciiLetter(QChar Character)
+bool IsAsciiLetter(char Character)
 {
-    return (Character >= u'a' && Character <= u'z') || (Character >= u'A' && Character <= u'Z') || Character == u'_';
+    return (Character >= 'a' && Character <= 'z') || (Character >= 'A' && Character <= 'Z') || Character == '_';
 }
 
-bool IsAsciiDigit(QChar Character)
+bool IsAsciiDigit(char Character)
 {
-    return Character >= u'0' && Character <= u'9';
+    return Character >= '0' && Character <= '9';
 }
 
-bool IsIdentifier(QStringView Text)
+bool IsIdentifier(std::string_view Text)
 {
-    return !Text.isEmpty() && IsAsciiLetter(Text.front())
-        && std::all_of(Text.begin(), Text.end(), [](QChar C) { return IsAsciiLetter(C) || IsAsciiDigit(C); });
+    return !Text.empty() && IsAsciiLetter(Text.front())
+        && std::all_of(Text.begin(), Text.end(), [](char C) { return IsAsciiLetter(C) || IsAsciiDigit(C); });
 }
 
 // A decimal as a C++ floating literal reads it: an optional minus, digits,
 // an optional fraction, an optional exponent.
-bool IsDecimal(QStringView Text)
+bool IsDecimal(std::string_view Text)
 {
-    qsizetype At = 0;
+    size_t At = 0;
     const auto Digits = [&] {
-        const qsizetype Start = At;
+        const size_t Start = At;
         while (At < Text.size() && IsAsciiDigit(Text[At]))
             ++At;
         return At > Start;
     };
-    if (At < Text.size() && Text[At] == u'-')
+    if (At < Text.size() && Text[At] == '-')
         ++At;
     if (!Digits())
         return false;
-    if (At < Text.size() && Text[At] == u'.' && (++At, !Digits()))
+    if (At < Text.size() && Text[At] == '.' && (++At, !Digits()))
         return false;
-    if (At < Text.size() && (Text[At] == u'e' || Text[At] == u'E')) {
+    if (At < Text.size() && (Text[At] == 'e' || Text[At] == 'E')) {
         ++At;
-        if (At < Text.size() && (Text[At] == u'-' || Text[At] == u'+'))
+        if (At < Text.size() && (Text[At] == '-' || Text[At] == '+'))
             ++At;
         if (!Digits())
             return false;
@@ -59,27 +57,74 @@ bool IsDecimal(QStringView Text)
     return At == Text.size();
 }
 
-// A string literal of Text: characters beyond ASCII as universal character
-// names, so that the source does not depend on the compiler's reading of
-// UTF-8; control characters in octal, which ends after three digits.
-QString StringLiteral(const QString &Text)
+// A string literal of Text: bytes beyond ASCII and control characters in
+// octal, which ends after three digits, unlike a hexadecimal escape.
+std::string StringLiteral(std::string_view Text)
 {
-    QString Literal = QStringLiteral("QStringLiteral(\"");
-    for (const char32_t Character : Text.toUcs4()) {
-        const auto Code = static_cast<uint>(Character);
-        if (Code == u'"' || Code == u'\\')
-            Literal += QStringLiteral("\\") + QChar(static_cast<char16_t>(Code));
-        else if (Code < 0x20 || Code == 0x7f)
-            Literal += QStringLiteral("\\%1").arg(Code, 3, 8, QChar(u'0'));
-        else if (Code < 0x80)
-            Literal += QChar(static_cast<char16_t>(Code));
-        else if (Code <= 0xffff)
-            Literal += QStringLiteral("\\u%1").arg(Code, 4, 16, QChar(u'0'));
-        else
-            Literal += QStringLiteral("\\U%1").arg(Code, 8, 16, QChar(u'0'));
+    std::string Literal = "\"";
+    for (const char Character : Text) {
+        const auto Byte = static_cast<unsigned char>(Character);
+        if (Byte == '"' || Byte == '\\') {
+            Literal += '\\';
+            Literal += Character;
+        } else if (Byte < 0x20 || Byte >= 0x7F) {
+            const char Octal[] = {'\\', static_cast<char>('0' + (Byte >> 6)),
+                static_cast<char>('0' + ((Byte >> 3) & 7)), static_cast<char>('0' + (Byte & 7)), '\0'};
+            Literal += Octal;
+        } else {
+            Literal += Character;
+        }
     }
-    return Literal + QStringLiteral("\")");
+    return Literal + '"';
 }
+
+std::string Number(int Value)
+{
+    return std::to_string(Value);
+}
+
+// The font a widget's "Font." settings make, part by part as they come.
+struct TDescribedFont {
+    std::optional<std::string> Name;
+    std::optional<int> Height;
+    std::optional<std::vector<std::string>> Styles;
+    std::optional<int> Charset;
+    std::optional<std::array<int, 4>> Color;
+
+    bool Given() const { return Name || Height || Styles || Charset || Color; }
+
+    // As a designated initializer of TFont: the parts given, in the order
+    // TFont declares them; the others keep TFont's defaults.
+    std::string Initializer() const
+    {
+        std::vector<std::string> Parts;
+        if (Name)
+            Parts.push_back(".Name = " + StringLiteral(*Name));
+        if (Height)
+            Parts.push_back(".Height = " + Number(*Height));
+        if (Styles) {
+            std::vector<std::string> Flags;
+            for (const std::string_view Style : {"Bold", "Italic", "Underline", "StrikeOut"})
+                if (std::find(Styles->begin(), Styles->end(), "fs" + std::string(Style)) != Styles->end())
+                    Flags.push_back("." + std::string(Style) + " = true");
+            Parts.push_back(".Style = {" + Joined(Flags) + "}");
+        }
+        if (Charset)
+            Parts.push_back(".Charset = " + Number(*Charset));
+        if (Color)
+            Parts.push_back(".Color = TColor {" + Number((*Color)[0]) + ", " + Number((*Color)[1]) + ", "
+                + Number((*Color)[2]) + "}");
+        return "{" + Joined(Parts) + "}";
+    }
+
+    static std::string Joined(const std::vector<std::string> &Parts)
+    {
+        std::string Text;
+        for (const std::string &Part : Parts)
+            Text += (Text.empty() ? "" : ", ") + Part;
+        return Text;
+    }
+};
 
 class TSourceWriter {
 public:
@@ -88,158 +133,145 @@ public:
     {
     }
 
-    QByteArray Write(const QString &FormHeader)
+    std::string Write(std::string_view FormHeader)
     {
         const TDescribedWidget &Form = m_description.Form();
         m_formClass = m_description.ClassName();
         if (!IsIdentifier(m_formClass))
-            Fail(Form.Line, QStringLiteral("the form's class ") + m_formClass + QStringLiteral(" is no C++ name"));
+            Fail(Form.Line, "the form's class " + m_formClass + " is no C++ name");
         if (Form.ClassName != m_formClass)
-            Fail(Form.Line,
-                QStringLiteral("the form is a ") + Form.ClassName + QStringLiteral(", not a ") + m_formClass);
+            Fail(Form.Line, "the form is a " + Form.ClassName + ", not a " + m_formClass);
 
-        const QString Origin =
-            QStringLiteral("// Written by the form compiler from the window description of %1; edit that,");
-        Line(Origin.arg(m_formClass));
-        Line(QStringLiteral("// not this file."));
-        Line(QStringLiteral("#include \"%1\"").arg(FormHeader));
-        Line(QString());
-        Line(QStringLiteral("#include \"qt/base/FontFaces.h\""));
-        Line(QStringLiteral("#include \"qt/base/NotifyEvent.h\""));
-        Line(QString());
-        Line(QStringLiteral("#include <QColor>"));
-        Line(QStringLiteral("#include <QFont>"));
-        Line(QStringLiteral("#include <QRect>"));
-        Line(QStringLiteral("#include <QString>"));
-        Line(QString());
-        Line(QStringLiteral("void %1::ApplyDescription()").arg(m_formClass));
-        Line(QStringLiteral("{"));
-        Statement(QStringLiteral("setObjectName(%1)").arg(StringLiteral(Form.Name)));
-        WriteWidget(Form, QString(), m_formClass);
+        Line("// Written by the form compiler from the window description of " + m_formClass + "; edit that,");
+        Line("// not this file.");
+        Line("#include \"" + std::string(FormHeader) + "\"");
+        Line("");
+        Line("void " + m_formClass + "::ApplyDescription()");
+        Line("{");
+        Statement("SetName(" + StringLiteral(Form.Name) + ")");
+        WriteWidget(Form, "", m_formClass);
         WriteTabOrder();
-        Line(QStringLiteral("}"));
-        return m_source.toUtf8();
+        Line("}");
+        return m_source;
     }
 
 private:
-    // Target is how the code reaches the widget: empty for the form itself,
-    // "Label1->" for a control.
-    void WriteWidget(const TDescribedWidget &Widget, const QString &Target, const QString &ClassName)
+    // Target is how the code reaches the component: empty for the form
+    // itself, "Label1->" for a control.
+    void WriteWidget(const TDescribedWidget &Widget, const std::string &Target, const std::string &ClassName)
     {
-        QStringList FontStatements;
+        TDescribedFont Font;
         const auto ApplyFont = [&] {
-            if (FontStatements.isEmpty())
-                return;
-            Line(QStringLiteral("    {"));
-            Line(QStringLiteral("        QFont Font = %1font();").arg(Target));
-            for (const QString &FontStatement : std::as_const(FontStatements))
-                Line(QStringLiteral("        Font.%1;").arg(FontStatement));
-            Line(QStringLiteral("        %1setFont(Font);").arg(Target));
-            Line(QStringLiteral("    }"));
-            FontStatements.clear();
+            if (Font.Given())
+                Statement(Target + "SetFont(" + Font.Initializer() + ")");
+            Font = {};
         };
         for (const TDescribedSetting &Setting : Widget.Settings) {
-            if (Setting.Name.startsWith(FontPrefix))
-                WriteFontSetting(Setting, Target, FontStatements);
+            if (Setting.Name.starts_with(FontPrefix))
+                ReadFontSetting(Setting, Font);
             else
                 WriteSetting(Setting, Target, ClassName);
         }
         for (const TDescribedWidget &Control : Widget.Controls) {
             ApplyFont();
-            WriteControl(Control, Target.isEmpty() ? QStringLiteral("this") : Target.chopped(2));
+            WriteControl(Control, Target.empty() ? "this" : Target.substr(0, Target.size() - 2));
         }
         ApplyFont();
     }
 
-    void WriteControl(const TDescribedWidget &Control, const QString &Parent)
+    void WriteControl(const TDescribedWidget &Control, const std::string &Owner)
     {
         if (!IsIdentifier(Control.ClassName) || !IsIdentifier(Control.Name))
-            Fail(Control.Line, Control.ClassName + u' ' + Control.Name + QStringLiteral(" is no C++ class and name"));
-        Statement(QStringLiteral("%1 = new %2(%3)").arg(Control.Name, Control.ClassName, Parent));
-        Statement(QStringLiteral("%1->setObjectName(%2)").arg(Control.Name, StringLiteral(Control.Name)));
-        WriteWidget(Control, Control.Name + QStringLiteral("->"), Control.ClassName);
+            Fail(Control.Line, Control.ClassName + ' ' + Control.Name + " is no C++ class and name");
+        Statement(Control.Name + " = new " + Control.ClassName + "(" + Owner + ")");
+        Statement(Control.Name + "->SetName(" + StringLiteral(Control.Name) + ")");
+        WriteWidget(Control, Control.Name + "->", Control.ClassName);
     }
 
-    void WriteSetting(const TDescribedSetting &Setting, const QString &Target, const QString &ClassName)
+    void WriteSetting(const TDescribedSetting &Setting, const std::string &Target, const std::string &ClassName)
     {
-        const QString &Name = Setting.Name;
+        const std::string &Name = Setting.Name;
         const TDescribedValue &Value = Setting.Value;
-        if (!IsIdentifier(Name))
-            Fail(Setting.Line, QStringLiteral("unknown setting ") + Name);
-        if (Name == u"TabOrder") {
-            if (Value.Kind != TDescribedValue::Number || Target.isEmpty())
-                Fail(Setting.Line, QStringLiteral("TabOrder is a control's number"));
-            m_tabOrder.emplace_back(Value.Text.toInt(), Target.chopped(2));
+        if (!IsIdentifier(Name) || !(Name.front() >= 'A' && Name.front() <= 'Z'))
+            Fail(Setting.Line, "unknown setting " + Name);
+        if (Name == "TabOrder") {
+            int Order = 0;
+            if (Value.Kind != TDescribedValue::Number || Target.empty())
+                Fail(Setting.Line, "TabOrder is a control's number");
+            Order = std::stoi(Value.Text);
+            m_tabOrder.emplace_back(Order, Target.substr(0, Target.size() - 2));
             return;
         }
         // An event names the form's handler for it.
-        if (Name.size() > 2 && Name.startsWith(u"On") && Name.at(2).isUpper()) {
+        if (Name.size() > 2 && Name.starts_with("On") && Name[2] >= 'A' && Name[2] <= 'Z') {
             if (Value.Kind != TDescribedValue::String || !IsIdentifier(Value.Text))
-                Fail(Setting.Line, Name + QStringLiteral(" names no handler"));
-            Statement(QStringLiteral("%1%2 = NotifyEvent(this, &%3::%4)").arg(Target, Name, m_formClass, Value.Text));
+                Fail(Setting.Line, Name + " names no handler");
+            Statement(Target + Name + " = NotifyEvent(this, &" + m_formClass + "::" + Value.Text + ")");
             return;
         }
-        // Designer's own settings are Qt's, named as Qt names its setters.
-        const QString Setter = Name.at(0).isLower() ? QStringLiteral("set") + Name.at(0).toUpper() + Name.mid(1)
-                                                    : QStringLiteral("Set") + Name;
-        Statement(QStringLiteral("%1%2(%3)").arg(Target, Setter, Expression(Setting, ClassName)));
+        Statement(Target + "Set" + Name + "(" + Arguments(Setting, ClassName) + ")");
     }
 
-    void WriteFontSetting(const TDescribedSetting &Setting, const QString &Target, QStringList &FontStatements)
+    void ReadFontSetting(const TDescribedSetting &Setting, TDescribedFont &Font)
     {
-        const QStringView Part = QStringView(Setting.Name).mid(FontPrefix.size());
+        const std::string_view Part = std::string_view(Setting.Name).substr(FontPrefix.size());
         const TDescribedValue &Value = Setting.Value;
         const auto Expect = [&](TDescribedValue::TKind Kind) {
             if (Value.Kind != Kind)
-                Fail(Setting.Line, QStringLiteral("wrong kind of value for ") + Setting.Name);
+                Fail(Setting.Line, "wrong kind of value for " + Setting.Name);
         };
-        if (Part == u"Name") {
+        if (Part == "Name") {
             Expect(TDescribedValue::String);
-            FontStatements.append(QStringLiteral("setFamily(MeasuredFontFace(%1))").arg(StringLiteral(Value.Text)));
-        } else if (Part == u"Height") {
+            Font.Name = Value.Text;
+        } else if (Part == "Height") {
             Expect(TDescribedValue::Number);
-            const int Height = Value.Text.toInt();
-            if (Height == 0)
-                Fail(Setting.Line, QStringLiteral("font height 0"));
-            FontStatements.append(QStringLiteral("setPixelSize(%1)").arg(Height < 0 ? -Height : Height));
-        } else if (Part == u"Style") {
+            Font.Height = std::stoi(Value.Text);
+            if (*Font.Height == 0)
+                Fail(Setting.Line, "font height 0");
+        } else if (Part == "Style") {
             Expect(TDescribedValue::Set);
-            const QStringList Styles = Value.Text.split(u'|', Qt::SkipEmptyParts);
-            for (const QString &Style : Styles)
-                if (std::find(std::begin(FontStyles), std::end(FontStyles), Style) == std::end(FontStyles))
-                    Fail(Setting.Line, QStringLiteral("unknown font style ") + Style);
-            const auto Flag = [&](const char *Style) {
-                return Styles.contains(QLatin1StringView(Style)) ? QStringLiteral("true") : QStringLiteral("false");
-            };
-            FontStatements.append(QStringLiteral("setBold(%1)").arg(Flag("fsBold")));
-            FontStatements.append(QStringLiteral("setItalic(%1)").arg(Flag("fsItalic")));
-            FontStatements.append(QStringLiteral("setUnderline(%1)").arg(Flag("fsUnderline")));
-            FontStatements.append(QStringLiteral("setStrikeOut(%1)").arg(Flag("fsStrikeOut")));
-        } else if (Part == u"Color") {
-            Expect(TDescribedValue::Color);
-            Statement(QStringLiteral("%1SetFontColor(%2)").arg(Target, Expression(Setting, QString())));
-        } else if (Part == u"Charset") {
+            std::vector<std::string> Styles;
+            std::string_view Rest = Value.Text;
+            while (!Rest.empty()) {
+                const size_t Bar = Rest.find('|');
+                const std::string_view Style = Rest.substr(0, Bar);
+                if (!Style.empty()) {
+                    if (Style != "fsBold" && Style != "fsItalic" && Style != "fsUnderline" && Style != "fsStrikeOut")
+                        Fail(Setting.Line, "unknown font style " + std::string(Style));
+                    Styles.emplace_back(Style);
+                }
+                Rest = Bar == std::string_view::npos ? std::string_view() : Rest.substr(Bar + 1);
+            }
+            Font.Styles = std::move(Styles);
+        } else if (Part == "Charset") {
             Expect(TDescribedValue::Number);
+            const int Charset = std::stoi(Value.Text);
+            if (Charset < 0 || Charset > 255)
+                Fail(Setting.Line, "no character set " + Value.Text);
+            Font.Charset = Charset;
+        } else if (Part == "Color") {
+            Expect(TDescribedValue::Color);
+            CheckColor(Setting);
+            Font.Color = Value.Parts;
         } else {
-            Fail(Setting.Line, QStringLiteral("unknown font setting ") + Setting.Name);
+            Fail(Setting.Line, "unknown font setting " + Setting.Name);
         }
     }
 
-    // The value as a C++ expression; enumerators are the widget class's.
-    QString Expression(const TDescribedSetting &Setting, const QString &ClassName) const
+    // The value as the arguments of its setter; enumerators are the
+    // component class's.
+    std::string Arguments(const TDescribedSetting &Setting, const std::string &ClassName) const
     {
         const TDescribedValue &Value = Setting.Value;
         switch (Value.Kind) {
         case TDescribedValue::Number:
-            return QString::number(Value.Text.toInt());
+            return Number(std::stoi(Value.Text));
         case TDescribedValue::Double: {
             // Written as stored, so that the compiler rounds the decimal to
-            // the nearest double.
-            const QString Text = Value.Text.trimmed();
-            if (!IsDecimal(Text))
-                Fail(Setting.Line, QStringLiteral("bad double value ") + Value.Text);
-            return Text.contains(u'.') || Text.contains(u'e') || Text.contains(u'E') ? Text
-                                                                                     : Text + QStringLiteral(".0");
+            // the nearest double as the stored value means.
+            if (!IsDecimal(Value.Text))
+                Fail(Setting.Line, "bad double value " + Value.Text);
+            return Value.Text.find_first_of(".eE") != std::string::npos ? Value.Text : Value.Text + ".0";
         }
         case TDescribedValue::Bool:
             return Value.Text;
@@ -247,48 +279,58 @@ private:
             return StringLiteral(Value.Text);
         case TDescribedValue::Enum:
             if (!IsIdentifier(Value.Text))
-                Fail(Setting.Line, QStringLiteral("bad enum value ") + Value.Text);
-            return ClassName + QStringLiteral("::") + Value.Text;
+                Fail(Setting.Line, "bad enum value " + Value.Text);
+            return ClassName + "::" + Value.Text;
         case TDescribedValue::Set:
             break;
         case TDescribedValue::Color:
-            return QStringLiteral("QColor(%1, %2, %3)").arg(Value.Parts[0]).arg(Value.Parts[1]).arg(Value.Parts[2]);
+            CheckColor(Setting);
+            return "TColor {" + Number(Value.Parts[0]) + ", " + Number(Value.Parts[1]) + ", " + Number(Value.Parts[2])
+                + "}";
         case TDescribedValue::Rect:
-            return QStringLiteral("QRect(%1, %2, %3, %4)")
-                .arg(Value.Parts[0])
-                .arg(Value.Parts[1])
-                .arg(Value.Parts[2])
-                .arg(Value.Parts[3]);
+            return Number(Value.Parts[0]) + ", " + Number(Value.Parts[1]) + ", " + Number(Value.Parts[2]) + ", "
+                + Number(Value.Parts[3]);
         }
-        Fail(Setting.Line, QStringLiteral("a set is a font's style only, not ") + Setting.Name);
+        Fail(Setting.Line, "a set is a font's style only, not " + Setting.Name);
+    }
+
+    static void CheckColor(const TDescribedSetting &Setting)
+    {
+        for (size_t Part = 0; Part < 3; ++Part)
+            if (Setting.Value.Parts[Part] < 0 || Setting.Value.Parts[Part] > 255)
+                Fail(Setting.Line, "a colour's parts run from 0 to 255, not " + Number(Setting.Value.Parts[Part]));
     }
 
     void WriteTabOrder()
     {
+        if (m_tabOrder.empty())
+            return;
         std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
             [](const auto &First, const auto &Second) { return First.first < Second.first; });
-        for (size_t At = 1; At < m_tabOrder.size(); ++At)
-            Statement(QStringLiteral("setTabOrder(%1, %2)").arg(m_tabOrder[At - 1].second, m_tabOrder[At].second));
+        std::string Chain;
+        for (const auto &[Order, Control] : m_tabOrder)
+            Chain += (Chain.empty() ? "" : ", ") + Control;
+        Statement("SetTabOrder({" + Chain + "})");
     }
 
-    void Statement(const QString &Code) { Line(QStringLiteral("    ") + Code + u';'); }
-    void Line(const QString &Code) { m_source += Code + u'\n'; }
+    void Statement(const std::string &Code) { Line("    " + Code + ';'); }
+    void Line(const std::string &Code) { m_source += Code + '\n'; }
 
-    [[noreturn]] static void Fail(qint64 Line, const QString &Why)
+    [[noreturn]] static void Fail(long Line, const std::string &Why)
     {
-        throw std::runtime_error("line " + std::to_string(Line) + ": " + Why.toStdString());
+        throw std::runtime_error("line " + std::to_string(Line) + ": " + Why);
     }
 
     const TFormDescription &m_description;
-    QString m_formClass;
-    QString m_source;
+    std::string m_formClass;
+    std::string m_source;
     // The controls' TabOrder and the fields that hold them.
-    std::vector<std::pair<int, QString>> m_tabOrder;
+    std::vector<std::pair<int, std::string>> m_tabOrder;
 };
 
 } // namespace
 
-QByteArray FormSource(const TFormDescription &Description, const QString &FormHeader)
+std::string FormSource(const TFormDescription &Description, std::string_view FormHeader)
 {
     return TSourceWriter(Description).Write(FormHeader);
 }

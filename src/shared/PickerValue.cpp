@@ -1,16 +1,38 @@
 #include "shared/PickerValue.h"
 
+#include "shared/LocalClock.h"
+
 #include <cmath>
+#include <exception>
 
 TPickerValue::TPickerValue(TDateTime Value)
     : m_value(Value)
 {
 }
 
+TPickerValue TPickerValue::Now()
+{
+    try {
+        return TPickerValue(RecordToValue(LocalNow()));
+    } catch (const std::exception &) {
+        return TPickerValue(0);
+    }
+}
+
+TDateTimeRecord TPickerValue::Record() const
+{
+    return ValueToRecord(m_value);
+}
+
 TCalendarDate TPickerValue::Date() const
 {
-    const TDateTimeRecord Record = ValueToRecord(m_value);
-    return {Record.Year, Record.Month, Record.Day};
+    const TDateTimeRecord Shown = Record();
+    return {Shown.Year, Shown.Month, Shown.Day};
+}
+
+TDateTimeRecord TPickerValue::RecordOf(const TCalendarDate &Date) const
+{
+    return RecordWithDate(Record(), Date.Year, Date.Month, Date.Day);
 }
 
 void TPickerValue::SetDate(TDateTime Value)
@@ -31,33 +53,20 @@ void TPickerValue::SetTime(TDateTime Value)
     m_value = Taken;
 }
 
-TDateTime TPickerValue::WithDate(const TCalendarDate &Shown) const
+void TPickerValue::Changed(const TDateTimeRecord &Reported)
 {
-    // The field reports its date as a record with the time of day it holds;
-    // the value takes that record's day.
-    const TDateTimeRecord Reported = RecordWithDate(ValueToRecord(m_value), Shown.Year, Shown.Month, Shown.Day);
-    return WithTimeOfDay(std::trunc(RecordToValue(Reported)), TimeOfDayFraction(m_value));
-}
-
-bool TPickerValue::TakeShownDate(const TCalendarDate &Shown)
-{
-    if (DroppedDown() || Shown == Date())
-        return false;
-    m_value = WithDate(Shown);
-    return true;
+    if (!m_lastChange) {
+        SetDate(RecordToValue(Reported));
+        return;
+    }
+    const TDateTime Value = RecordToValue(Reported);
+    m_lastChange = Reported;
+    m_value = Value;
 }
 
 void TPickerValue::DropDown()
 {
-    m_lastChange = ValueToRecord(m_value);
-}
-
-void TPickerValue::CalendarChose(const TCalendarDate &Chosen)
-{
-    if (!m_lastChange)
-        return;
-    m_lastChange = RecordWithDate(ValueToRecord(m_value), Chosen.Year, Chosen.Month, Chosen.Day);
-    m_value = RecordToValue(*m_lastChange);
+    m_lastChange = Record();
 }
 
 void TPickerValue::CloseUp()

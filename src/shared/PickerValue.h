@@ -1,8 +1,17 @@
 // The date picker's value: one TDateTime, whose time of day survives every
 // edit the user makes, and, while the calendar is open, the calendar's
 // last-change record. The user changes only the day; the age calculation
-// works with the whole value, time of day included, so each operation here
-// keeps its last bits exactly as stated.
+// works with the whole value, time of day included, so each rule here keeps
+// its last bits exactly as stated. Every platform's picker holds one of
+// these and hands it what its control reports.
+//
+// The control holds and reports dates as date-time records, with the time
+// of day it was given (DateTimeRecord.h):
+//
+//   TPickerValue Value(42758.6182867477);   // 23 January 2017, 14:50:19.975
+//   Value.Record();                          // what the control is given
+//   Value.Changed(Value.RecordOf({1990, 1, 23}));  // the user typed 1990
+//   Value.Value();                           // 32896.6182867477...
 #pragma once
 
 #include "age/Calendar.h"
@@ -14,36 +23,42 @@ class TPickerValue {
 public:
     explicit TPickerValue(TDateTime Value);
 
-    TDateTime Value() const { return m_value; }
-    // The date of the value to the millisecond, as the field shows it.
-    TCalendarDate Date() const;
+    // The local date and time now, as a newly made picker holds it; 30
+    // December 1899 at 00:00 where the clock gives no date a record can
+    // hold.
+    static TPickerValue Now();
 
-    // Takes Value's day and keeps the current time of day: the whole days of
-    // Value plus the current fraction (minus it for a negative day). Throws
-    // EConvertError, keeping the value, for a day outside 1 January 0001 to
-    // 31 December 9999.
+    TDateTime Value() const { return m_value; }
+    // The value as a record, to the millisecond: what the control is given
+    // and shows.
+    TDateTimeRecord Record() const;
+    // The date of Record().
+    TCalendarDate Date() const;
+    // Date as the control reports it: a record with the time of day the
+    // control holds, the value's.
+    TDateTimeRecord RecordOf(const TCalendarDate &Date) const;
+
+    // Rule 1. Takes Value's day and keeps the current time of day: the whole
+    // days of Value plus the current fraction (minus it for a negative day).
+    // Throws EConvertError, keeping the value, for a day outside 1 January
+    // 0001 to 31 December 9999.
     void SetDate(TDateTime Value);
-    // Takes Value's time of day and keeps the current day; does nothing when
-    // the fraction is the same. Throws as SetDate does.
+    // Rule 2. Takes Value's time of day and keeps the current day; does
+    // nothing when the fraction is the same. Throws as SetDate does.
     void SetTime(TDateTime Value);
 
-    // The value once the field's date Shown is taken: that day at the
-    // current time of day.
-    TDateTime WithDate(const TCalendarDate &Shown) const;
-    // Takes the date the field shows; false, changing nothing, where the
-    // value already has that date or the calendar is open.
-    bool TakeShownDate(const TCalendarDate &Shown);
+    // A change the control reports. With the calendar closed, the value
+    // takes the record's day by rule 1. With the calendar open, the record
+    // becomes the last change and the value is the record's value as it is,
+    // its time of day to the millisecond.
+    void Changed(const TDateTimeRecord &Reported);
 
     // The calendar opens: its last-change record starts as the value.
     void DropDown();
     bool DroppedDown() const { return m_lastChange.has_value(); }
-    // A day chosen in the open calendar: the record moves to it, keeping the
-    // time of day it holds to the millisecond, and the value becomes the
-    // record's value as it is.
-    void CalendarChose(const TCalendarDate &Chosen);
-    // The calendar closes: the value takes the record's day by the rule of
-    // SetDate, which leaves a chosen value as it is and, without a choice,
-    // the value as it was before the calendar opened.
+    // The calendar closes: the value takes the record's day by rule 1, which
+    // leaves a chosen value as it is and, without a choice, the value as it
+    // was before the calendar opened.
     void CloseUp();
 
 private:

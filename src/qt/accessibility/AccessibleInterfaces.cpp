@@ -25,9 +25,9 @@ QAccessibleInterface *CreateAccessibleInterface(const QString &, QObject *Object
     if (Object == QCoreApplication::instance())
         return new TApplicationAccessible;
     // A window of class TF1 is a form of ours.
-    if (Object->isWidgetType() && Object->inherits("TForm"))
+    if (Object->isWidgetType() && Object->inherits("TFormWidget"))
         return new TFormAccessible(static_cast<QWidget *>(Object));
-    if (auto *Label = qobject_cast<TLabel *>(Object))
+    if (auto *Label = qobject_cast<TLabelWidget *>(Object))
         return new TLabelAccessible(Label);
     if (auto *Announcer = qobject_cast<TAnnouncer *>(Object))
         return new TAnnouncerAccessible(Announcer);

@@ -4,14 +4,14 @@
 
 #include <QFontMetrics>
 
-TLabelAccessible::TLabelAccessible(TLabel *Label)
+TLabelAccessible::TLabelAccessible(TLabelWidget *Label)
     : QAccessibleWidget(Label, QAccessible::StaticText)
 {
 }
 
-TLabel *TLabelAccessible::Label() const
+TLabelWidget *TLabelAccessible::Label() const
 {
-    return static_cast<TLabel *>(widget());
+    return static_cast<TLabelWidget *>(widget());
 }
 
 QString TLabelAccessible::text(QAccessible::Text Kind) const

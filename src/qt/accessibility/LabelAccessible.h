@@ -6,11 +6,11 @@
 
 #include <QAccessibleWidget>
 
-class TLabel;
+class TLabelWidget;
 
 class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TLabelAccessible(TLabel *Label);
+    explicit TLabelAccessible(TLabelWidget *Label);
 
     // Name: the accessible name, or the shown text where the label has none.
     // Value: the shown text.
@@ -35,5 +35,5 @@ public:
     QString attributes(int Offset, int *StartOffset, int *EndOffset) const override;
 
 private:
-    TLabel *Label() const;
+    TLabelWidget *Label() const;
 };

@@ -1,18 +1,20 @@
-#include "qt/application/Application.h"
+// The application object on Qt.
+#include "components/Application.h"
 
 #include "qt/accessibility/AccessibleInterfaces.h"
-#include "qt/application/ApplicationTitle.h"
-#include "qt/application/ErrorBox.h"
-#include "qt/application/GuardedApplication.h"
 #include "qt/application/WindowIcon.h"
-#include "qt/controls/Button.h"
+#include "qt/application/WindowingApplication.h"
+#include "qt/base/ControlPeer.h"
 #include "qt/linux/CloseAfterFrame.h"
 #include "qt/linux/HighDpiScaling.h"
 #include "qt/linux/SessionEnd.h"
 #include "qt/linux/UnreachableDisplay.h"
 #include "qt/linux/WaylandTitleBar.h"
+#include "shared/ApplicationTitle.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,17 +31,38 @@ bool DisplayConfigured()
     return false;
 }
 
+// The running program's own file, as the system reports it; read before the
+// Qt application exists, which would otherwise tell.
+std::string RunningProgramPath()
+{
+    return QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).toStdString();
+}
+
 } // namespace
+
+class TApplicationPeer {
+public:
+    explicit TApplicationPeer(std::string ProgramPath)
+        : m_programPath(std::move(ProgramPath))
+    {
+        // The program takes no command line; the window system only learns
+        // its name.
+        m_arguments[0] = m_programPath.data();
+    }
+
+    std::string m_programPath;
+    int m_argumentCount = 1;
+    char *m_arguments[2] = {};
+    std::unique_ptr<QApplication> m_windowing;
+    std::unique_ptr<TSessionEnd> m_sessionEnd;
+};
 
 TApplication *Application = new TApplication;
 
 TApplication::TApplication()
-    : m_programPath(RunningProgramPath().toStdString())
-    , m_title(ApplicationTitleFromPath(QString::fromStdString(m_programPath)))
+    : m_peer(std::make_unique<TApplicationPeer>(RunningProgramPath()))
 {
-    // The program takes no command line; the window system only learns its
-    // name.
-    m_arguments[0] = m_programPath.data();
+    m_title = ApplicationTitleFromPath(m_peer->m_programPath);
 }
 
 void TApplication::Initialize()
@@ -47,66 +70,48 @@ void TApplication::Initialize()
     // Before the first window, which Qt would otherwise describe as a plain
     // widget.
     InstallAccessibleInterfaces();
+    const std::string &ProgramPath = m_peer->m_programPath;
     if (!QCoreApplication::instance()) {
         // The window system would end the process with an abort; a missing
         // display is a user's situation, not a crash.
         if (!DisplayConfigured()) {
             std::fprintf(stderr, "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                m_programPath.empty() ? "error" : m_programPath.c_str());
+                ProgramPath.empty() ? "error" : ProgramPath.c_str());
             std::exit(EXIT_FAILURE);
         }
         TSessionEnd::Watch();
-        const QString TitleBarFolder = ChooseDialogTitleBar(QString::fromStdString(m_programPath));
+        const QString TitleBarFolder = ChooseDialogTitleBar(QFile::decodeName(ProgramPath.c_str()));
         LeaveScreenScalingToForms();
         {
-            const TUnreachableDisplayReport UnreachableDisplay(m_programPath);
-            m_windowing = std::make_unique<TGuardedApplication>(m_argumentCount, m_arguments, ErrorHandler());
+            const TUnreachableDisplayReport UnreachableDisplay(ProgramPath);
+            m_peer->m_windowing = std::make_unique<TWindowingApplication>(m_peer->m_argumentCount, m_peer->m_arguments);
         }
-        new TWaylandTitleBar(TitleBarFolder, m_windowing.get());
-        m_sessionEnd = std::make_unique<TSessionEnd>();
-        QObject::connect(
-            m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] { CloseInnermostWindow(MainForm()); });
+        new TWaylandTitleBar(TitleBarFolder, m_peer->m_windowing.get());
+        m_peer->m_sessionEnd = std::make_unique<TSessionEnd>();
+        QObject::connect(m_peer->m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] {
+            if (TForm *Main = MainForm())
+                CloseInnermostWindow(&WidgetOf(*Main));
+        });
     }
     // The window system's class name of the windows, which taskbars group by
-    // and show; boxes take it as their title.
-    QCoreApplication::setApplicationName(m_title);
+    // and show.
+    QCoreApplication::setApplicationName(QtText(m_title));
     // Lets desktops match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrek.YasHesapla"));
-}
-
-TForm *TApplication::MainForm() const
-{
-    return m_forms.empty() ? nullptr : m_forms.front().get();
-}
-
-void TApplication::AddForm(std::unique_ptr<TForm> Form)
-{
-    ReportFailuresOf(*Form);
-    m_forms.push_back(std::move(Form));
-}
-
-TErrorHandler TApplication::ErrorHandler() const
-{
-    return [Title = m_title](std::exception_ptr Failure) { ShowErrorBox(Title, Failure); };
-}
-
-void TApplication::ReportFailuresOf(QWidget &Window) const
-{
-    for (TButton *Button : Window.findChildren<TButton *>())
-        Button->SetErrorHandler(ErrorHandler());
 }
 
 void TApplication::Run()
 {
     if (TForm *Main = MainForm()) {
-        Main->show();
-        TCloseAfterFrame::Install(Main);
+        QWidget &Window = WidgetOf(*Main);
+        Window.show();
+        TCloseAfterFrame::Install(&Window);
     }
     SetWindowIconOnceShown(QStringLiteral(":/MAINICON"));
     QApplication::exec();
     // In order: the watch on the signals, the windows, then Qt, all before
     // main returns.
-    m_sessionEnd.reset();
+    m_peer->m_sessionEnd.reset();
     m_forms.clear();
-    m_windowing.reset();
+    m_peer->m_windowing.reset();
 }

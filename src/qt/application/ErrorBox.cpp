@@ -1,6 +1,9 @@
-#include "qt/application/ErrorBox.h"
+// The default error box on Qt: a message box with the error icon and one
+// "OK" button, under the application's title.
+#include "components/Application.h"
 
 #include "qt/base/CodePage1254Text.h"
+#include "qt/base/ControlPeer.h"
 #include "qt/controls/MessageDialog.h"
 
 #include <QMessageBox>
@@ -24,29 +27,10 @@ void FitIconToScreen(QMessageBox &Box)
 
 } // namespace
 
-std::string ErrorBoxText(std::string_view Message)
+void TApplication::ShowErrorBox(const std::string &Text)
 {
-    std::string Text(Message);
-    if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.')
-        Text += '.';
-    return Text;
-}
-
-void ShowErrorBox(const QString &Title, std::string_view Message)
-{
-    QMessageBox Box(QMessageBox::Critical, Title, TextFromCodePage1254(ErrorBoxText(Message)), QMessageBox::Ok);
+    QMessageBox Box(QMessageBox::Critical, QtText(m_title), TextFromCodePage1254(Text), QMessageBox::Ok);
     Box.setTextFormat(Qt::PlainText);
     FitIconToScreen(Box);
     ShowModal(Box);
-}
-
-void ShowErrorBox(const QString &Title, std::exception_ptr Failure)
-{
-    try {
-        std::rethrow_exception(Failure);
-    } catch (const std::exception &Caught) {
-        ShowErrorBox(Title, Caught.what());
-    } catch (...) {
-        ShowErrorBox(Title, "Unknown failure");
-    }
 }

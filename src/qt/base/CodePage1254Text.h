@@ -6,5 +6,5 @@
 
 #include <string_view>
 
-// The Unicode form of Text, read as code page 1254.
+// The Unicode form of Text, read as code page 1254 (age/CodePage1254.h).
 QString TextFromCodePage1254(std::string_view Text);

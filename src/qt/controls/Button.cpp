@@ -2,42 +2,19 @@
 
 #include <QKeyEvent>
 
-#include <exception>
-#include <utility>
+#include <memory>
 
-TButton::TButton(QWidget *parent)
+TButtonWidget::TButtonWidget(TButton &Component, QWidget *parent)
     : QPushButton(parent)
+    , m_component(Component)
 {
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, &TButton::HandleClicked);
+    // The component runs its handler and reports a failure of it itself:
+    // nothing unwinds through Qt's frames.
+    connect(this, &QAbstractButton::clicked, this, [this] { m_component.Click(); });
 }
 
-void TButton::SetErrorHandler(TErrorHandler Handler)
-{
-    m_errorHandler = std::move(Handler);
-}
-
-void TButton::Click()
-{
-    if (OnClick)
-        OnClick(this);
-}
-
-void TButton::HandleClicked()
-{
-    // Qt's frames below this slot are not built to be unwound, so a failure
-    // of the handler ends here.
-    try {
-        Click();
-    } catch (...) {
-        if (m_errorHandler)
-            m_errorHandler(std::current_exception());
-        else
-            qCritical("%s: the click handler failed, and the button has no error handler", qPrintable(objectName()));
-    }
-}
-
-void TButton::keyPressEvent(QKeyEvent *Event)
+void TButtonWidget::keyPressEvent(QKeyEvent *Event)
 {
     // The focused button is the window's active button: Enter without Shift,
     // Ctrl or Alt presses it.
@@ -53,14 +30,24 @@ void TButton::keyPressEvent(QKeyEvent *Event)
     QPushButton::keyPressEvent(Event);
 }
 
-void TButton::focusInEvent(QFocusEvent *Event)
+void TButtonWidget::focusInEvent(QFocusEvent *Event)
 {
     setDefault(true);
     QPushButton::focusInEvent(Event);
 }
 
-void TButton::focusOutEvent(QFocusEvent *Event)
+void TButtonWidget::focusOutEvent(QFocusEvent *Event)
 {
     setDefault(false);
     QPushButton::focusOutEvent(Event);
+}
+
+TButton::TButton(TForm *Owner)
+    : TControl(Owner, std::make_unique<TButtonWidget>(*this, &WidgetOf(*Owner)))
+{
+}
+
+void TButton::SetCaption(const std::string &Value)
+{
+    static_cast<TButtonWidget &>(Peer()).setText(QtText(Value));
 }

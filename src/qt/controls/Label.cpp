@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -48,7 +49,7 @@ QString WithoutMnemonicMarks(const QString &Line)
 
 // Tells assistive technology that the label's shown text was OldShown and is
 // now NewShown, so that a screen reader can present the new result.
-void ReportShownTextChange(TLabel *Label, const QString &OldShown, const QString &NewShown)
+void ReportShownTextChange(TLabelWidget *Label, const QString &OldShown, const QString &NewShown)
 {
     // Mnemonic marks alone change nothing that is read.
     if (NewShown == OldShown)
@@ -73,7 +74,7 @@ void ReportShownTextChange(TLabel *Label, const QString &OldShown, const QString
 
 } // namespace
 
-TLabel::TLabel(QWidget *parent)
+TLabelWidget::TLabelWidget(QWidget *parent)
     : QWidget(parent)
 {
     // The label fills its whole rectangle itself; the window behind it need
@@ -81,7 +82,7 @@ TLabel::TLabel(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TLabel::SetCaption(const QString &Text)
+void TLabelWidget::SetCaption(const QString &Text)
 {
     if (Text == m_caption)
         return;
@@ -92,23 +93,25 @@ void TLabel::SetCaption(const QString &Text)
     ReportShownTextChange(this, OldShown, ShownText());
 }
 
-void TLabel::SetCaption(const std::string &Text)
+void TLabelWidget::SetFont(const TFont &Font)
 {
-    SetCaption(TextFromCodePage1254(Text));
+    if (Font.Color)
+        SetFontColor(QtColor(*Font.Color));
+    setFont(QtFont(Font));
 }
 
-void TLabel::SetAutoSize(bool Value)
+void TLabelWidget::SetAutoSize(bool Value)
 {
     m_autoSizing = Value;
     AdjustBounds();
 }
 
-QColor TLabel::FontColor() const
+QColor TLabelWidget::FontColor() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void TLabel::SetFontColor(const QColor &Color)
+void TLabelWidget::SetFontColor(const QColor &Color)
 {
     // Only the text colour is the label's own; the background colour stays
     // inherited from the window.
@@ -117,12 +120,12 @@ void TLabel::SetFontColor(const QColor &Color)
     setPalette(Palette);
 }
 
-int TLabel::LineHeight() const
+int TLabelWidget::LineHeight() const
 {
     return MeasureLine(font()).LineSpacing();
 }
 
-QString TLabel::ShownText() const
+QString TLabelWidget::ShownText() const
 {
     QStringList Lines = SplitLines(m_caption);
     for (QString &Line : Lines)
@@ -130,7 +133,7 @@ QString TLabel::ShownText() const
     return Lines.join(u'\n');
 }
 
-void TLabel::AdjustBounds()
+void TLabelWidget::AdjustBounds()
 {
     // A label sizes itself once it is polished, which it is before it first
     // shows, and on every change after: a label that is made, then given its
@@ -153,7 +156,7 @@ void TLabel::AdjustBounds()
     resize(Widest, static_cast<int>(Shown.size()) * Measure.LineSpacing());
 }
 
-void TLabel::paintEvent(QPaintEvent *)
+void TLabelWidget::paintEvent(QPaintEvent *)
 {
     QPainter Painter(this);
     Painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -169,7 +172,7 @@ void TLabel::paintEvent(QPaintEvent *)
     }
 }
 
-bool TLabel::event(QEvent *Event)
+bool TLabelWidget::event(QEvent *Event)
 {
     const bool Handled = QWidget::event(Event);
     if (Event->type() == QEvent::Polish)
@@ -177,9 +180,24 @@ bool TLabel::event(QEvent *Event)
     return Handled;
 }
 
-void TLabel::changeEvent(QEvent *Event)
+void TLabelWidget::changeEvent(QEvent *Event)
 {
     if (Event->type() == QEvent::FontChange)
         AdjustBounds();
     QWidget::changeEvent(Event);
+}
+
+TLabel::TLabel(TForm *Owner)
+    : TControl(Owner, std::make_unique<TLabelWidget>(&WidgetOf(*Owner)))
+{
+}
+
+void TLabel::SetCaption(const std::string &Text)
+{
+    static_cast<TLabelWidget &>(Peer()).SetCaption(TextFromCodePage1254(Text));
+}
+
+std::string TLabel::ShownText() const
+{
+    return static_cast<TLabelWidget &>(Peer()).ShownText().toStdString();
 }

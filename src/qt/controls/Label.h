@@ -2,21 +2,25 @@
 // size of its text, and breaks lines only at carriage returns.
 #pragma once
 
+#include "components/Form.h"
+#include "components/Label.h"
+#include "qt/base/ControlPeer.h"
+
 #include <QColor>
 #include <QWidget>
 
-#include <string>
-
-class TLabel : public QWidget {
+// The widget of a TLabel.
+class TLabelWidget : public QWidget, public TControlPeer {
     Q_OBJECT
 
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit TLabelWidget(QWidget *parent = nullptr);
+
+    QWidget &Widget() override { return *this; }
+    void SetFont(const TFont &Font) override;
 
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &Text);
-    // Text in code page 1254, as the program holds it.
-    void SetCaption(const std::string &Text);
 
     bool AutoSize() const { return m_autoSizing; }
     void SetAutoSize(bool Value);

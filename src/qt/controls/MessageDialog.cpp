@@ -1,5 +1,10 @@
 #include "qt/controls/MessageDialog.h"
 
+#include "components/Application.h"
+#include "components/Dialogs.h"
+#include "qt/base/CodePage1254Text.h"
+#include "qt/base/ControlPeer.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,9 +52,9 @@ void ShowModal(QDialog &Dialog)
         Owner->activateWindow();
 }
 
-void ShowMessage(const QString &Title, const QString &Text)
+void ShowMessage(const std::string &Text)
 {
     // Without a parent the dialog centres itself on the screen.
-    TMessageDialog Dialog(Title, Text);
+    TMessageDialog Dialog(QtText(Application->Title()), TextFromCodePage1254(Text));
     ShowModal(Dialog);
 }

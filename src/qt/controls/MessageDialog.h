@@ -1,5 +1,5 @@
-// The simple message dialog: a text and one "OK" button under a title, which
-// is the application's.
+// The simple message dialog behind ShowMessage (components/Dialogs.h): a
+// text and one "OK" button under a title, which is the application's.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +14,3 @@ public:
 // Runs Dialog modally; afterwards the window that was active before it is
 // active again.
 void ShowModal(QDialog &Dialog);
-
-// Shows Text in a modal message dialog titled Title and returns when it is
-// closed.
-void ShowMessage(const QString &Title, const QString &Text);

@@ -1,15 +1,17 @@
 #include "qt/datefield/DateTimePicker.h"
 
 #include "qt/base/LineMetrics.h"
-#include "qt/base/LocalClock.h"
 #include "qt/datefield/CalendarPopup.h"
 #include "qt/datefield/DateFieldStyle.h"
+#include "shared/LocalClock.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStylePainter>
-#include <QTime>
+
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -17,21 +19,14 @@ namespace {
 // borders.
 constexpr int FrameHeight = 8;
 
-// Today on the clock the Calculate command reads, at the time of day now;
-// 30 December 1899 at 00:00 where that clock gives no date a record holds.
-TDateTimeRecord LocalNow()
+// The year two-digit years are widened towards: today's, or, where the
+// clock gives none, the first year of the count.
+int ReferenceYear()
 {
-    const QTime Clock = QTime::currentTime();
     try {
-        const TCalendarDate Today = TLocalClock::Today();
-        TDateTimeRecord Record = RecordWithDate(TDateTimeRecord {}, Today.Year, Today.Month, Today.Day);
-        Record.Hour = static_cast<uint16_t>(Clock.hour());
-        Record.Minute = static_cast<uint16_t>(Clock.minute());
-        Record.Second = static_cast<uint16_t>(Clock.second());
-        Record.Millisecond = static_cast<uint16_t>(Clock.msec());
-        return Record;
+        return LocalToday().Year;
     } catch (const std::exception &) {
-        return ValueToRecord(0);
+        return 1899;
     }
 }
 
@@ -42,58 +37,53 @@ QDate QDateOf(const TCalendarDate &Date)
 
 } // namespace
 
-TDateTimePicker::TDateTimePicker(QWidget *parent)
-    : TDateTimePicker(&LocalNow, parent)
-{
-}
-
-TDateTimePicker::TDateTimePicker(TClock Clock, QWidget *parent)
-    : TDateField([Clock] { return static_cast<int>(Clock().Year); }, parent)
-    , m_clock(std::move(Clock))
-    , m_value(RecordToValue(m_clock()))
+TDateTimePickerWidget::TDateTimePickerWidget(QWidget *parent)
+    : TDateField(&ReferenceYear, parent)
+    , m_value(TPickerValue::Now())
 {
     ShowDate(m_value.Date());
     FitHeightToFont();
 }
 
-TDateTime TDateTimePicker::Date() const
+void TDateTimePickerWidget::SetFont(const TFont &Font)
 {
-    const std::optional<TCalendarDate> Shown = Entry().DateOnceTaken();
-    if (!Shown)
-        throw EConvertError();
-    return *Shown == m_value.Date() ? m_value.Value() : m_value.WithDate(*Shown);
+    if (Font.Color)
+        SetFontColor(QtColor(*Font.Color));
+    setFont(QtFont(Font));
 }
 
-TDateTime TDateTimePicker::Commit()
+TDateTime TDateTimePickerWidget::Commit()
 {
     TakeTyping();
-    return Date();
+    if (!Entry().Date())
+        throw EConvertError();
+    return Value();
 }
 
-void TDateTimePicker::SetDate(TDateTime Value)
+void TDateTimePickerWidget::SetDate(TDateTime Value)
 {
     m_value.SetDate(Value);
     ShowDate(m_value.Date());
 }
 
-void TDateTimePicker::SetTime(TDateTime Value)
+void TDateTimePickerWidget::SetTime(TDateTime Value)
 {
     m_value.SetTime(Value);
     ShowDate(m_value.Date());
 }
 
-QCalendarWidget *TDateTimePicker::CalendarWidget()
+QCalendarWidget *TDateTimePickerWidget::CalendarWidget()
 {
     if (!m_calendarPopup) {
         m_calendarPopup = new TCalendarPopup(this);
         m_calendarPopup->Calendar()->setDateRange(QDate(MinEncodableYear, 1, 1), QDate(MaxEncodableYear, 12, 31));
-        connect(m_calendarPopup, &TCalendarPopup::DayChosen, this, &TDateTimePicker::CalendarDayChosen);
-        connect(m_calendarPopup, &TCalendarPopup::Closed, this, &TDateTimePicker::CalendarClosed);
+        connect(m_calendarPopup, &TCalendarPopup::DayChosen, this, &TDateTimePickerWidget::CalendarDayChosen);
+        connect(m_calendarPopup, &TCalendarPopup::Closed, this, &TDateTimePickerWidget::CalendarClosed);
     }
     return m_calendarPopup->Calendar();
 }
 
-QSize TDateTimePicker::sizeHint() const
+QSize TDateTimePickerWidget::sizeHint() const
 {
     ensurePolished();
     const QString Widest = Format().Literal(0) + QStringLiteral("00") + Format().Literal(1) + QStringLiteral("00")
@@ -103,21 +93,21 @@ QSize TDateTimePicker::sizeHint() const
     return style()->sizeFromContents(QStyle::CT_ComboBox, &Option, Text, this);
 }
 
-QSize TDateTimePicker::minimumSizeHint() const
+QSize TDateTimePickerWidget::minimumSizeHint() const
 {
     return sizeHint();
 }
 
-void TDateTimePicker::EntryChanged()
+void TDateTimePickerWidget::EntryChanged()
 {
     // The value takes the day of a real date the field comes to show,
     // keeping its time of day.
     const std::optional<TCalendarDate> Shown = Entry().Date();
-    if (Shown && m_value.TakeShownDate(*Shown))
-        emit Changed();
+    if (Shown && !m_value.DroppedDown())
+        m_value.Changed(m_value.RecordOf(*Shown));
 }
 
-void TDateTimePicker::DropDown()
+void TDateTimePickerWidget::DropDown()
 {
     if (DroppedDown() || isReadOnly())
         return;
@@ -128,7 +118,7 @@ void TDateTimePicker::DropDown()
     m_calendarPopup->Open(QDateOf(Entry().NearestDate(m_value.Date())));
 }
 
-void TDateTimePicker::mousePressEvent(QMouseEvent *Event)
+void TDateTimePickerWidget::mousePressEvent(QMouseEvent *Event)
 {
     if (Event->button() == Qt::LeftButton
         && DateFieldRect(*this, QStyle::SC_ComboBoxArrow).contains(Event->position().toPoint())) {
@@ -139,19 +129,19 @@ void TDateTimePicker::mousePressEvent(QMouseEvent *Event)
     TDateField::mousePressEvent(Event);
 }
 
-void TDateTimePicker::paintEvent(QPaintEvent *)
+void TDateTimePickerWidget::paintEvent(QPaintEvent *)
 {
     QStylePainter Painter(this);
     Painter.drawComplexControl(QStyle::CC_ComboBox, DateFieldOption(*this, DroppedDown()));
 }
 
-void TDateTimePicker::resizeEvent(QResizeEvent *Event)
+void TDateTimePickerWidget::resizeEvent(QResizeEvent *Event)
 {
     TDateField::resizeEvent(Event);
     PlaceField();
 }
 
-void TDateTimePicker::changeEvent(QEvent *Event)
+void TDateTimePickerWidget::changeEvent(QEvent *Event)
 {
     TDateField::changeEvent(Event);
     if (Event->type() == QEvent::FontChange)
@@ -160,7 +150,7 @@ void TDateTimePicker::changeEvent(QEvent *Event)
         PlaceField();
 }
 
-bool TDateTimePicker::event(QEvent *Event)
+bool TDateTimePickerWidget::event(QEvent *Event)
 {
     const bool Handled = TDateField::event(Event);
     if (Event->type() == QEvent::LayoutDirectionChange || Event->type() == QEvent::ApplicationLayoutDirectionChange)
@@ -168,24 +158,23 @@ bool TDateTimePicker::event(QEvent *Event)
     return Handled;
 }
 
-void TDateTimePicker::SetPaletteColor(QPalette::ColorRole Role, const QColor &Value)
+void TDateTimePickerWidget::SetPaletteColor(QPalette::ColorRole Role, const QColor &Value)
 {
     QPalette Palette = palette();
     Palette.setColor(Role, Value);
     setPalette(Palette);
 }
 
-void TDateTimePicker::CalendarDayChosen(QDate ChosenDate)
+void TDateTimePickerWidget::CalendarDayChosen(QDate ChosenDate)
 {
     if (!DroppedDown())
         return;
-    m_value.CalendarChose({static_cast<uint16_t>(ChosenDate.year()), static_cast<uint16_t>(ChosenDate.month()),
-        static_cast<uint16_t>(ChosenDate.day())});
+    m_value.Changed(m_value.RecordOf({static_cast<uint16_t>(ChosenDate.year()),
+        static_cast<uint16_t>(ChosenDate.month()), static_cast<uint16_t>(ChosenDate.day())}));
     ShowDate(m_value.Date());
-    emit Changed();
 }
 
-void TDateTimePicker::CalendarClosed()
+void TDateTimePickerWidget::CalendarClosed()
 {
     if (!DroppedDown())
         return;
@@ -193,12 +182,37 @@ void TDateTimePicker::CalendarClosed()
     update();
 }
 
-void TDateTimePicker::PlaceField()
+void TDateTimePickerWidget::PlaceField()
 {
     lineEdit()->setGeometry(DateFieldRect(*this, QStyle::SC_ComboBoxEditField));
 }
 
-void TDateTimePicker::FitHeightToFont()
+void TDateTimePickerWidget::FitHeightToFont()
 {
     resize(width(), MeasureLine(font()).TextHeight() + FrameHeight);
+}
+
+TDateTimePicker::TDateTimePicker(TForm *Owner)
+    : TControl(Owner, std::make_unique<TDateTimePickerWidget>(&WidgetOf(*Owner)))
+{
+}
+
+TDateTime TDateTimePicker::Date()
+{
+    return static_cast<TDateTimePickerWidget &>(Peer()).Commit();
+}
+
+void TDateTimePicker::SetDate(TDateTime Value)
+{
+    static_cast<TDateTimePickerWidget &>(Peer()).SetDate(Value);
+}
+
+void TDateTimePicker::SetTime(TDateTime Value)
+{
+    static_cast<TDateTimePickerWidget &>(Peer()).SetTime(Value);
+}
+
+void TDateTimePicker::SetColor(TColor Value)
+{
+    static_cast<TDateTimePickerWidget &>(Peer()).SetColor(QtColor(Value));
 }

@@ -3,47 +3,39 @@
 // carries survives every edit, which the age calculation relies on.
 //
 // What the field shows and how typing changes it is the field's (TDateField,
-// TDateEntry); the value and its rules are TPickerValue's. The picker hands
+// TDateEntry); the value and its rules are TPickerValue's. The widget hands
 // each real date the field comes to show, and each day chosen in the
 // calendar, to the value. What the field shows need not be a real date
 // while the user types; Date() then fails.
 #pragma once
 
 #include "age/Calendar.h"
+#include "components/DateTimePicker.h"
+#include "components/Form.h"
+#include "qt/base/ControlPeer.h"
 #include "qt/datefield/DateField.h"
-#include "shared/DateTimeRecord.h"
 #include "shared/PickerValue.h"
 
 #include <QColor>
 
-#include <functional>
-
 class QCalendarWidget;
 class TCalendarPopup;
 
-class TDateTimePicker : public TDateField {
+// The widget of a TDateTimePicker.
+class TDateTimePickerWidget : public TDateField, public TControlPeer {
     Q_OBJECT
-    Q_PROPERTY(double Date READ Value WRITE SetDate)
-    Q_PROPERTY(double Time READ Value WRITE SetTime)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
-    // The local date and time now.
-    using TClock = std::function<TDateTimeRecord()>;
+    // The picker holds the local date and time now until a value is set,
+    // and widens two-digit years towards today's year.
+    explicit TDateTimePickerWidget(QWidget *parent = nullptr);
 
-    // The picker holds Clock's date and time until a value is set, and
-    // widens two-digit years towards Clock's year. Without a clock it reads
-    // the local clock that the Calculate command reads.
-    explicit TDateTimePicker(QWidget *parent = nullptr);
-    explicit TDateTimePicker(TClock Clock, QWidget *parent = nullptr);
+    QWidget &Widget() override { return *this; }
+    void SetFont(const TFont &Font) override;
 
-    // Both give the whole value, date and time of day, with the date the
-    // field shows once what is typed is taken. They change nothing; they
-    // throw EConvertError where the field would then show no real date.
-    TDateTime Date() const;
-    TDateTime Time() const { return Date(); }
-    // Takes what is typed, as leaving the field does, and gives Date().
+    // Takes what is typed, as leaving the field does, and gives the whole
+    // value, date and time of day. Throws EConvertError where the field then
+    // shows no real date.
     TDateTime Commit();
     // The value as last taken from the field; never fails.
     TDateTime Value() const { return m_value.Value(); }
@@ -56,9 +48,8 @@ public:
     // the time of day is the same.
     void SetTime(TDateTime Value);
 
-    QColor Color() const { return palette().color(QPalette::Base); }
+    // The background of the field, and the colour of its text.
     void SetColor(const QColor &Value) { SetPaletteColor(QPalette::Base, Value); }
-    QColor FontColor() const { return palette().color(QPalette::Text); }
     void SetFontColor(const QColor &Value) { SetPaletteColor(QPalette::Text, Value); }
 
     // True while the calendar is open.
@@ -70,10 +61,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-signals:
-    // Every change of the value that the field or the calendar reports.
-    void Changed();
 
 protected:
     void EntryChanged() override;
@@ -91,7 +78,6 @@ private:
     void PlaceField();
     void FitHeightToFont();
 
-    TClock m_clock;
     TPickerValue m_value;
     TCalendarPopup *m_calendarPopup = nullptr;
 };

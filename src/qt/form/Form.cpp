@@ -1,56 +1,51 @@
 #include "qt/form/Form.h"
 
+#include "qt/accessibility/Announcer.h"
 #include "qt/base/LineMetrics.h"
+#include "shared/ScreenScaling.h"
 
 #include <QScreen>
 
 #include <cmath>
+#include <memory>
 
-namespace {
-
-int Scaled(int Value, int Multiplier, int Divisor)
-{
-    return static_cast<int>(std::lround(static_cast<double>(Value) * Multiplier / Divisor));
-}
-
-} // namespace
-
-TForm::TForm(QWidget *parent)
+TFormWidget::TFormWidget(QWidget *parent)
     : QWidget(parent)
+    , m_announcer(new TAnnouncer(this))
 {
     setAutoFillBackground(true);
 }
 
-void TForm::SetLeft(int Value)
+void TFormWidget::SetLeft(int Value)
 {
     move(Value, pos().y());
 }
 
-void TForm::SetTop(int Value)
+void TFormWidget::SetTop(int Value)
 {
     move(pos().x(), Value);
 }
 
-void TForm::SetClientWidth(int Value)
+void TFormWidget::SetClientWidth(int Value)
 {
-    if (m_border == bsDialog)
+    if (m_border == TForm::bsDialog)
         setFixedWidth(Value);
     else
         resize(Value, height());
 }
 
-void TForm::SetClientHeight(int Value)
+void TFormWidget::SetClientHeight(int Value)
 {
-    if (m_border == bsDialog)
+    if (m_border == TForm::bsDialog)
         setFixedHeight(Value);
     else
         resize(width(), Value);
 }
 
-void TForm::SetBorderStyle(TBorderStyle Value)
+void TFormWidget::SetBorderStyle(TForm::TBorderStyle Value)
 {
     m_border = Value;
-    if (m_border == bsDialog) {
+    if (m_border == TForm::bsDialog) {
         // A caption with the close button only, and a size the user cannot
         // change.
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -63,64 +58,130 @@ void TForm::SetBorderStyle(TBorderStyle Value)
     }
 }
 
-QColor TForm::Color() const
-{
-    return palette().color(QPalette::Window);
-}
-
-void TForm::SetColor(const QColor &Value)
+void TFormWidget::SetColor(const QColor &Value)
 {
     QPalette Palette = palette();
     Palette.setColor(QPalette::Window, Value);
     setPalette(Palette);
 }
 
-int TForm::MeasuredTextHeight() const
+void TFormWidget::ScaleToScreen()
 {
-    // A line of text is as high as the font's ascent plus descent, whatever
-    // the text.
-    return MeasureLine(font()).TextHeight();
-}
-
-void TForm::ScaleToScreen()
-{
-    // The layout was made for a screen of m_designPixelsPerInch on which the
-    // window's font measured m_designTextHeight. The font follows the screen's
-    // resolution, the layout follows the font.
     const QScreen *Current = screen();
     const int PixelsPerInch = Current ? static_cast<int>(std::lround(Current->logicalDotsPerInchY())) : 96;
     if (PixelsPerInch != m_designPixelsPerInch && font().pixelSize() > 0) {
         QFont Resized = font();
-        Resized.setPixelSize(Scaled(Resized.pixelSize(), PixelsPerInch, m_designPixelsPerInch));
+        Resized.setPixelSize(FormFontHeightAt(Resized.pixelSize(), PixelsPerInch, m_designPixelsPerInch));
         setFont(Resized);
     }
-    const int Measured = MeasuredTextHeight();
-    if (Measured != m_designTextHeight)
-        ScaleBy(Measured, m_designTextHeight);
-}
-
-void TForm::ScaleBy(int Multiplier, int Divisor)
-{
-    const QScreen *Current = screen();
-    const double PixelsPerInch = Current ? Current->logicalDotsPerInchY() : 96.0;
+    // A line of text is as high as the font's ascent plus descent, whatever
+    // the text.
+    const TScreenScaling Scaling {MeasureLine(font()).TextHeight(), m_designTextHeight};
+    if (!Scaling.Scales())
+        return;
     for (QWidget *Control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect Bounds = Control->geometry();
-        const int Left = Scaled(Bounds.x(), Multiplier, Divisor);
-        const int Top = Scaled(Bounds.y(), Multiplier, Divisor);
-        const int Right = Scaled(Bounds.x() + Bounds.width(), Multiplier, Divisor);
-        const int Bottom = Scaled(Bounds.y() + Bounds.height(), Multiplier, Divisor);
-        Control->setGeometry(Left, Top, Right - Left, Bottom - Top);
-        // Font sizes scale in whole points, as they are set in points.
+        const TBounds Scaled = Scaling.Scale(TBounds {Bounds.x(), Bounds.y(), Bounds.width(), Bounds.height()});
+        Control->setGeometry(Scaled.Left, Scaled.Top, Scaled.Width, Scaled.Height);
         QFont ControlFont = Control->font();
         if (ControlFont.pixelSize() > 0) {
-            const int Points = static_cast<int>(std::lround(ControlFont.pixelSize() * 72.0 / PixelsPerInch));
-            ControlFont.setPixelSize(
-                static_cast<int>(std::lround(Scaled(Points, Multiplier, Divisor) * PixelsPerInch / 72.0)));
+            ControlFont.setPixelSize(Scaling.ScaleFontHeight(ControlFont.pixelSize(), PixelsPerInch));
             Control->setFont(ControlFont);
         }
     }
-    if (m_border == bsDialog)
-        setFixedSize(Scaled(width(), Multiplier, Divisor), Scaled(height(), Multiplier, Divisor));
+    if (m_border == TForm::bsDialog)
+        setFixedSize(Scaling.Scale(width()), Scaling.Scale(height()));
     else
-        resize(Scaled(width(), Multiplier, Divisor), Scaled(height(), Multiplier, Divisor));
+        resize(Scaling.Scale(width()), Scaling.Scale(height()));
+}
+
+namespace {
+
+TFormWidget &FormWidget(const TForm &Form)
+{
+    return static_cast<TFormWidget &>(Form.Peer());
+}
+
+} // namespace
+
+TForm::TForm()
+    : TControl(nullptr, std::make_unique<TFormWidget>())
+{
+}
+
+TForm::~TForm()
+{
+    // The controls' widgets go before the form's, whose children they are.
+    while (!m_controls.empty())
+        m_controls.pop_back();
+}
+
+void TForm::SetCaption(const std::string &Value)
+{
+    FormWidget(*this).setWindowTitle(QtText(Value));
+}
+
+void TForm::SetLeft(int Value)
+{
+    FormWidget(*this).SetLeft(Value);
+}
+
+void TForm::SetTop(int Value)
+{
+    FormWidget(*this).SetTop(Value);
+}
+
+void TForm::SetClientWidth(int Value)
+{
+    FormWidget(*this).SetClientWidth(Value);
+}
+
+void TForm::SetClientHeight(int Value)
+{
+    FormWidget(*this).SetClientHeight(Value);
+}
+
+void TForm::SetBorderStyle(TBorderStyle Value)
+{
+    FormWidget(*this).SetBorderStyle(Value);
+}
+
+void TForm::SetColor(TColor Value)
+{
+    FormWidget(*this).SetColor(QtColor(Value));
+}
+
+void TForm::SetPixelsPerInch(int Value)
+{
+    FormWidget(*this).SetPixelsPerInch(Value);
+}
+
+void TForm::SetTextHeight(int Value)
+{
+    FormWidget(*this).SetTextHeight(Value);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl *> Controls)
+{
+    const TControl *Previous = nullptr;
+    for (const TControl *Control : Controls) {
+        if (Previous)
+            QWidget::setTabOrder(&WidgetOf(*Previous), &WidgetOf(*Control));
+        Previous = Control;
+    }
+}
+
+void TForm::Announce(const std::string &Message)
+{
+    FormWidget(*this).Announcer().Announce(QtText(Message));
+}
+
+void TForm::WithdrawAnnouncement()
+{
+    FormWidget(*this).Announcer().Withdraw();
+}
+
+void TForm::ScaleToScreen()
+{
+    FormWidget(*this).ScaleToScreen();
 }

@@ -1,42 +1,28 @@
-// A window built from its window description: a Qt Designer .ui file beside
-// the form's class, which the form compiler turns into the class's
-// ApplyDescription() at build time (FormSource.h). The form's constructor
-// applies the description, then scales the layout to the screen:
-//
-//   TF1::TF1(QWidget *parent)
-//       : TForm(parent)
-//   {
-//       ApplyDescription();
-//       ScaleToScreen();
-//   }
+// The widget of a TForm: a top-level window whose background is the form's
+// colour, with a dialog's frame where the form asks for one.
 #pragma once
 
-#include <QColor>
+#include "components/Form.h"
+#include "qt/base/ControlPeer.h"
+
 #include <QWidget>
 
-class TForm : public QWidget {
+class TAnnouncer;
+
+class TFormWidget : public QWidget, public TControlPeer {
     Q_OBJECT
 
 public:
-    enum TBorderStyle { bsSizeable, bsDialog };
+    explicit TFormWidget(QWidget *parent = nullptr);
 
-    explicit TForm(QWidget *parent = nullptr);
-
-    void SetCaption(const QString &Value) { setWindowTitle(Value); }
+    QWidget &Widget() override { return *this; }
 
     // The outer top-left corner of the window on the screen.
-    int Left() const { return pos().x(); }
     void SetLeft(int Value);
-    int Top() const { return pos().y(); }
     void SetTop(int Value);
-
     void SetClientWidth(int Value);
     void SetClientHeight(int Value);
-
-    TBorderStyle BorderStyle() const { return m_border; }
-    void SetBorderStyle(TBorderStyle Value);
-
-    QColor Color() const;
+    void SetBorderStyle(TForm::TBorderStyle Value);
     void SetColor(const QColor &Value);
 
     // The screen resolution the layout was made for, and the text height of
@@ -44,19 +30,15 @@ public:
     void SetPixelsPerInch(int Value) { m_designPixelsPerInch = Value; }
     void SetTextHeight(int Value) { m_designTextHeight = Value; }
 
-    // The height of a line of the window's font on this screen: the measure
-    // of the layout, which is scaled when it differs from TextHeight.
-    int MeasuredTextHeight() const;
-
-protected:
-    // Lays the window out for the screen it is on, once its description is
-    // applied.
+    // Lays the window out for the screen it is on, by the rule of
+    // shared/ScreenScaling.h.
     void ScaleToScreen();
 
-private:
-    void ScaleBy(int Multiplier, int Divisor);
+    TAnnouncer &Announcer() const { return *m_announcer; }
 
-    TBorderStyle m_border = bsSizeable;
+private:
+    TForm::TBorderStyle m_border = TForm::bsSizeable;
     int m_designPixelsPerInch = 96;
     int m_designTextHeight = 13;
+    TAnnouncer *m_announcer;
 };

@@ -1,17 +1,13 @@
-#include "qt/application/GuardedApplication.h"
+#include "qt/application/WindowingApplication.h"
 
 #include "qt/linux/WaylandClient.h"
 
-#include <exception>
-#include <utility>
-
-TGuardedApplication::TGuardedApplication(int &ArgumentCount, char **Arguments, TErrorHandler ErrorHandler)
+TWindowingApplication::TWindowingApplication(int &ArgumentCount, char **Arguments)
     : QApplication(ArgumentCount, Arguments)
-    , m_errorHandler(std::move(ErrorHandler))
 {
 }
 
-TGuardedApplication::~TGuardedApplication()
+TWindowingApplication::~TWindowingApplication()
 {
     // Qt's Wayland client reads the connection on a thread of its own, and
     // has the main thread announce each read for it; a read announced shortly
@@ -22,14 +18,4 @@ TGuardedApplication::~TGuardedApplication()
     // with no event loop to announce another, Qt shuts its readers down
     // cleanly.
     WaylandRoundTrip();
-}
-
-bool TGuardedApplication::notify(QObject *Receiver, QEvent *Event)
-{
-    try {
-        return QApplication::notify(Receiver, Event);
-    } catch (...) {
-        m_errorHandler(std::current_exception());
-        return false;
-    }
 }

@@ -1,0 +1,8 @@
+#include "components/Button.h"
+
+#include "components/Application.h"
+
+void TButton::Click()
+{
+    Application->Dispatch(this, OnClick);
+}

@@ -1,0 +1,47 @@
+// Colours and fonts as a window description gives them, the same on every
+// platform; each platform makes its own of them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct TColor {
+    uint8_t Red = 0;
+    uint8_t Green = 0;
+    uint8_t Blue = 0;
+
+    friend bool operator==(const TColor &, const TColor &) = default;
+};
+
+struct TFontStyles {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+
+    friend bool operator==(const TFontStyles &, const TFontStyles &) = default;
+};
+
+// The character sets a font can be asked for in, by their Windows numbers:
+// the glyphs a face must have for the text. A Unicode font system, Qt's,
+// needs none of them.
+inline constexpr uint8_t AnsiCharset = 0;
+inline constexpr uint8_t DefaultCharset = 1;
+inline constexpr uint8_t TurkishCharset = 162;
+
+struct TFont {
+    // The face's name, in UTF-8.
+    std::string Name = "MS Sans Serif";
+    // Negative: the character height in pixels, the em without the internal
+    // leading, as a window description stores it (-11 is 8 points at 96
+    // pixels per inch). Positive: the cell height, internal leading
+    // included.
+    int Height = -11;
+    TFontStyles Style;
+    uint8_t Charset = DefaultCharset;
+    // None: the system's colour for window text.
+    std::optional<TColor> Color;
+
+    friend bool operator==(const TFont &, const TFont &) = default;
+};

@@ -1,0 +1,28 @@
+// The little XML a window description is written in, read whole into a
+// tree: elements with their attributes, the text directly inside each, and
+// the line each starts on. The XML declaration, comments and processing
+// instructions are passed over; a document type, CDATA sections and
+// entities other than XML's five and character references are refused.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct TXmlElement {
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Attributes;
+    // The character data directly inside, its references resolved, in
+    // UTF-8.
+    std::string Text;
+    std::vector<TXmlElement> Children;
+    long Line = 0;
+
+    // The value of the attribute Name, empty where there is none.
+    std::string Attribute(std::string_view AttributeName) const;
+};
+
+// The root element of Document. Throws std::runtime_error naming the line
+// for a document that is not well-formed.
+TXmlElement ReadXml(std::string_view Document);

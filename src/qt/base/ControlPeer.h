@@ -1,0 +1,38 @@
+// The Qt part of a component: the widget that shows it. Each component's
+// widget is its peer; the component owns it, and destroys it before the
+// form's own widget goes.
+#pragma once
+
+#include "components/Control.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+class TControlPeer {
+public:
+    TControlPeer() = default;
+    TControlPeer(const TControlPeer &) = delete;
+    TControlPeer &operator=(const TControlPeer &) = delete;
+    virtual ~TControlPeer() = default;
+
+    virtual QWidget &Widget() = 0;
+    // The component's font, colour included; by default the widget takes
+    // the font and shows no colour of it.
+    virtual void SetFont(const TFont &Font);
+};
+
+// The widget that shows Control.
+QWidget &WidgetOf(const TControl &Control);
+
+// Qt's forms of the component interface's values. A font is asked for by
+// the face its layout was measured with (FontFaces.h), at its character
+// height in pixels; Qt's fonts cover Unicode, so the character set chooses
+// nothing.
+QFont QtFont(const TFont &Font);
+QColor QtColor(TColor Color);
+QString QtText(const std::string &Utf8);

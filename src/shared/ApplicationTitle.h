@@ -1,0 +1,21 @@
+// The application's title, derived from the name of its program file: the
+// caption of the program's message boxes and the name its taskbar entry
+// shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// ProgramPath is the program file's full path in UTF-8, as the system
+// reports it for the running program. The title is the file name after the
+// last '\' or '/', cut at its first '.', every character after the first in
+// lower case; the first keeps its case:
+//
+//   ApplicationTitleFromPath("C:\\Program Files\\YasHesapla\\YasHesapla.exe");  // "Yashesapla"
+//   ApplicationTitleFromPath("/usr/bin/OKUL.YAS.EXE");                          // "Okul"
+//   ApplicationTitleFromPath("/opt/my.tool.exe");                                // "my"
+//
+// Lower case is Unicode's simple mapping for the Latin, Greek and Cyrillic
+// letters (ŞİMDİ becomes Şimdi: İ turns to i), the same whatever the
+// user's language. Bytes that are not UTF-8 are kept as they are.
+std::string ApplicationTitleFromPath(std::string_view ProgramPath);
