@@ -158,7 +158,8 @@ private:
         const bool Hexadecimal = Name[1] == 'x';
         const std::string_view Digits = Name.substr(Hexadecimal ? 2 : 1);
         unsigned long Code = 0;
-        const auto [Stop, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
+        const auto [Stop, Error] =
+            std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
         if (Digits.empty() || Error != std::errc() || Stop != Digits.data() + Digits.size() || Code == 0
             || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
             Fail("a bad character reference &" + std::string(Name) + ";");

@@ -5,9 +5,10 @@
 #include "AccessibilityEvents.h"
 #include "FixedToday.h"
 #include "ModalBoxAnswerer.h"
+#include "QtWidgets.h"
 #include "Unit1.h"
+#include "components/Application.h"
 #include "qt/accessibility/Announcer.h"
-#include "qt/application/Application.h"
 #include "qt/controls/Label.h"
 #include "qt/form/Form.h"
 
@@ -50,7 +51,7 @@ QStringList ReportedByResults(const TAccessibilityEvents &Events)
 {
     QStringList Reported;
     for (const TAccessibilityEvents::TEvent &Event : Events.All()) {
-        bool FromResults = qobject_cast<TLabel *>(Event.Source) || qobject_cast<TAnnouncer *>(Event.Source);
+        bool FromResults = qobject_cast<TLabelWidget *>(Event.Source) || qobject_cast<TAnnouncer *>(Event.Source);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         FromResults = FromResults || Event.Type == QAccessible::Announcement;
 #endif
@@ -119,8 +120,8 @@ void TAccessibilityTest::initTestCase()
 void TAccessibilityTest::init()
 {
     m_form = std::make_unique<TF1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    Widget(m_form.get())->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(m_form.get())));
 }
 
 void TAccessibilityTest::cleanup()
@@ -130,7 +131,7 @@ void TAccessibilityTest::cleanup()
 
 QAccessibleInterface *TAccessibilityTest::Interface(const QString &ControlName) const
 {
-    auto *Control = m_form->findChild<QWidget *>(ControlName);
+    auto *Control = Widget(m_form.get())->findChild<QWidget *>(ControlName);
     return Control ? QAccessible::queryAccessibleInterface(Control) : nullptr;
 }
 
@@ -176,7 +177,7 @@ void TAccessibilityTest::controlsAreNamed()
     QCOMPARE(Accessible->text(QAccessible::Name), Name);
     QCOMPARE(Accessible->text(QAccessible::Description), Description);
     // Reached from the window, as a screen reader walks it.
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Widget(m_form.get()));
     QVERIFY(Window->indexOfChild(Accessible) >= 0);
     QCOMPARE(Accessible->parent(), Window);
     QVERIFY(!Accessible->state().invisible);
@@ -209,7 +210,7 @@ void TAccessibilityTest::labelsReadTheirResults()
     QCOMPARE(Text->characterCount(), 0);
     QCOMPARE(Accessible->text(QAccessible::Name), Name);
 
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
 
     // The same interface now reads the result, whole and in parts.
     QCOMPARE(Accessible->text(QAccessible::Value), Shown);
@@ -223,11 +224,11 @@ void TAccessibilityTest::labelsReadTheirResults()
 
 void TAccessibilityTest::guidanceCharactersAreWhereTheyArePainted()
 {
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
     QAccessibleInterface *Accessible = Interface(QStringLiteral("Label2"));
     QVERIFY(Accessible && Accessible->textInterface());
     QAccessibleTextInterface *Text = Accessible->textInterface();
-    const TLabel *Label = m_form->Label2;
+    const TLabelWidget *Label = Widget(m_form->Label2);
     const int LineHeight = Label->LineHeight();
     const QPoint LabelOrigin = Label->mapToGlobal(QPoint(0, 0));
 
@@ -259,7 +260,7 @@ void TAccessibilityTest::guidanceCharactersAreWhereTheyArePainted()
 
 void TAccessibilityTest::childrenComeInReadingOrder()
 {
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Widget(m_form.get()));
     QVERIFY(Window);
     QCOMPARE(Window->role(), QAccessible::Window);
     QCOMPARE(Window->text(QAccessible::Name), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
@@ -282,7 +283,7 @@ void TAccessibilityTest::childrenComeInReadingOrder()
 
     // Created, and painted, in the order of the window description.
     QStringList Created;
-    for (const QWidget *Control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *Control : Widget(m_form.get())->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         Created.append(Control->objectName());
     QCOMPARE(Created, QStringList({"Label1", "Label2", "Label4", "Button1", "DateTimePicker1"}));
 }
@@ -303,18 +304,26 @@ void TAccessibilityTest::readingOrderFollowsPlaces()
     };
     for (const auto &Control : Controls) {
         auto *Label = new TLabel(&Places);
-        Label->setObjectName(QLatin1StringView(Control.Name));
-        Label->SetAutoSize(false);
-        Label->setGeometry(Control.Bounds);
+        Label->SetName(Control.Name);
+        Label->SetBounds(Control.Bounds.x(), Control.Bounds.y(), Control.Bounds.width(), Control.Bounds.height());
+        Label->SetCaption("x");
     }
 
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(&Places);
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Widget(&Places));
     QVERIFY(Window);
     QStringList Read;
-    for (int At = 0; At < Window->childCount(); ++At)
-        Read.append(Window->child(At)->object()->objectName());
-    // Two controls at one place keep the order in which they were made.
-    QCOMPARE(Read, QStringList({"Left", "LeftAgain", "Right", "Below"}));
+    for (int At = 0; At < Window->childCount(); ++At) {
+        const QAccessibleInterface *Child = Window->child(At);
+        Read.append(Child->role() == QAccessible::Notification ? QStringLiteral("notification")
+                                                               : Child->object()->objectName());
+    }
+    // Two controls at one place keep the order in which they were made; a
+    // form's notification, where results are announced through one, has no
+    // place and comes last.
+    QStringList Expected({"Left", "LeftAgain", "Right", "Below"});
+    if (TAnnouncer::NativeKind == TAnnouncer::TKind::Notification)
+        Expected.append(QStringLiteral("notification"));
+    QCOMPARE(Read, Expected);
     QCOMPARE(Window->child(Window->childCount()), nullptr);
     QCOMPARE(Window->child(-1), nullptr);
 }
@@ -323,7 +332,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
 {
     TAccessibilityEvents Events;
 
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
     // In the order the command writes them; the guidance was empty, so
     // clearing it first reports nothing. The labels are named in the window
     // description, so their names stay. Then the three lines are announced
@@ -338,7 +347,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // cleared and written anew, and all three are announced again for the
     // user who pressed to hear them again.
     Events.Clear();
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
     QCOMPARE(ReportedByResults(Events),
         QStringList({"Label2 removed 0 " + GuidanceText, "Label2 inserted 0 " + GuidanceText})
             + Announced(Results, true));
@@ -346,7 +355,7 @@ void TAccessibilityTest::pressAnnouncesNewResults()
     // Without guidance, two lines.
     Events.Clear();
     m_form->DateTimePicker1->SetDate(CalendarToDate(2021, 6, 15));
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
     const QStringList Reported = ReportedByResults(Events);
     const QString Younger = QString::fromUtf8("2 YAŞINDASINIZ..\n1 Yıl 0 Ay 0  Gün Yaşadınız");
     QCOMPARE(Reported.mid(Reported.size() - Announced(Younger, true).size()), Announced(Younger, true));
@@ -372,7 +381,7 @@ void TAccessibilityTest::announcerSpeaksEachMessage()
     QFETCH(TAnnouncer::TKind, Kind);
     QFETCH(QStringList, Reported);
 
-    TForm Window;
+    TFormWidget Window;
     Window.setObjectName(QStringLiteral("Window"));
     TAnnouncer Announcer(&Window, Kind);
     TAccessibilityEvents Events;
@@ -386,8 +395,8 @@ void TAccessibilityTest::announcerSpeaksEachMessage()
 
 void TAccessibilityTest::notificationIsHeardNotSeen()
 {
-    TAnnouncer Announcer(m_form.get(), TAnnouncer::TKind::Notification);
-    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(m_form.get());
+    TAnnouncer Announcer(Widget(m_form.get()), TAnnouncer::TKind::Notification);
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(Widget(m_form.get()));
     QAccessibleInterface *Notification = QAccessible::queryAccessibleInterface(&Announcer);
     QVERIFY(Window && Notification);
     QCOMPARE(Notification->role(), QAccessible::Notification);
@@ -404,9 +413,9 @@ void TAccessibilityTest::notificationIsHeardNotSeen()
     QCOMPARE(Notification->text(QAccessible::Name), QStringLiteral("6 YAŞINDASINIZ.."));
     // Nothing a sighted user would see: no widget, no place, and the
     // point where the window is hit still finds its controls.
-    QCOMPARE(m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 5);
-    const QPoint OnButton = m_form->Button1->mapToGlobal(m_form->Button1->rect().center());
-    QCOMPARE(Window->childAt(OnButton.x(), OnButton.y())->object(), m_form->Button1);
+    QCOMPARE(Widget(m_form.get())->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 5);
+    const QPoint OnButton = Widget(m_form->Button1)->mapToGlobal(Widget(m_form->Button1)->rect().center());
+    QCOMPARE(Window->childAt(OnButton.x(), OnButton.y())->object(), Widget(m_form->Button1));
 
     Announcer.Withdraw();
     QVERIFY(Notification->state().invisible);
@@ -415,8 +424,8 @@ void TAccessibilityTest::notificationIsHeardNotSeen()
 
 void TAccessibilityTest::refusedDateWithdrawsResults()
 {
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
-    auto *Announcer = m_form->findChild<TAnnouncer *>();
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
+    auto *Announcer = Widget(m_form.get())->findChild<TAnnouncer *>();
     QVERIFY(Announcer);
 
     // A birth date after today: the date message, which the screen reader
@@ -424,7 +433,7 @@ void TAccessibilityTest::refusedDateWithdrawsResults()
     m_form->DateTimePicker1->SetDate(CalendarToDate(2030, 1, 1));
     TAccessibilityEvents Events;
     TModalBoxAnswerer Answerer(TModalBoxAnswerer::CloseBox);
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
     const QList<TSeenBox> Boxes = Answerer.TakeSeen();
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes.first().Text, QString::fromUtf8("Lütfen TARİHİ doğru girin..."));
@@ -477,7 +486,7 @@ void TAccessibilityTest::captionChangeIsAnnounced()
     QFETCH(QString, After);
     QFETCH(QStringList, Reported);
 
-    TLabel Label(m_form.get());
+    TLabelWidget Label(Widget(m_form.get()));
     Label.setObjectName(QStringLiteral("Label"));
     Label.setAccessibleName(AccessibleName);
     Label.SetCaption(Before);

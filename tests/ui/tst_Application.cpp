@@ -1,9 +1,11 @@
-// The application object: its title, its error box text, the way a button
-// hands on its handler's failures, a close held until the window's next
-// update, and the program as a process, run from a copy under another name.
-#include "qt/application/Application.h"
-#include "qt/application/ApplicationTitle.h"
-#include "qt/application/ErrorBox.h"
+// The application object: the way a handler's failure reaches the error
+// box, a close held until the window's next update, and the program as a
+// process, run from a copy under another name.
+#include "ModalBoxAnswerer.h"
+#include "age/Calendar.h"
+#include "components/Application.h"
+#include "components/Button.h"
+#include "components/Form.h"
 #include "qt/controls/Button.h"
 #include "qt/linux/CloseAfterFrame.h"
 
@@ -108,12 +110,7 @@ class TApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleFromProgramFile_data();
-    void titleFromProgramFile();
-    void errorBoxText_data();
-    void errorBoxText();
-    void buttonHandsFailuresToItsHandler_data();
-    void buttonHandsFailuresToItsHandler();
+    void handlersFailureReachesTheErrorBox();
     void closeHeldUntilTheNextUpdate_data();
     void closeHeldUntilTheNextUpdate();
     void runningCopyShowsItsTitleAndEndsWithZero();
@@ -122,53 +119,6 @@ private slots:
 private:
     QString CopyProgram(const QTemporaryDir &Directory, const QString &Name);
 };
-
-void TApplicationTest::titleFromProgramFile_data()
-{
-    QTest::addColumn<QString>("Path");
-    QTest::addColumn<QString>("Title");
-
-    QTest::newRow("upper case") << "/opt/WIDGET.EXE"
-                                << "Widget";
-    QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe"
-                                                << "my";
-    QTest::newRow("this program") << "/usr/bin/YasHesapla"
-                                  << "Yashesapla";
-    QTest::newRow("full stop in a folder") << "/opt/v1.2/Tool"
-                                           << "Tool";
-}
-
-void TApplicationTest::titleFromProgramFile()
-{
-    QFETCH(QString, Path);
-    QFETCH(QString, Title);
-    QCOMPARE(ApplicationTitleFromPath(Path), Title);
-}
-
-void TApplicationTest::errorBoxText_data()
-{
-    QTest::addColumn<QByteArray>("Message");
-    QTest::addColumn<QByteArray>("Text");
-
-    QTest::newRow("letter") << QByteArray("Invalid argument to date encode")
-                            << QByteArray("Invalid argument to date encode.");
-    QTest::newRow("digit") << QByteArray("code 7") << QByteArray("code 7.");
-    QTest::newRow("slash, just above the full stop") << QByteArray("a/") << QByteArray("a/.");
-    QTest::newRow("full stop") << QByteArray("Done.") << QByteArray("Done.");
-    QTest::newRow("blank") << QByteArray("Done ") << QByteArray("Done ");
-    QTest::newRow("exclamation mark") << QByteArray("Done!") << QByteArray("Done!");
-    QTest::newRow("closing parenthesis") << QByteArray("(x)") << QByteArray("(x)");
-    QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
-    QTest::newRow("empty") << QByteArray() << QByteArray();
-    QTest::newRow("code page letter") << QByteArray("\xFD") << QByteArray("\xFD.");
-}
-
-void TApplicationTest::errorBoxText()
-{
-    QFETCH(QByteArray, Message);
-    QFETCH(QByteArray, Text);
-    QCOMPARE(QByteArray::fromStdString(ErrorBoxText(Message.toStdString())), Text);
-}
 
 QString TApplicationTest::CopyProgram(const QTemporaryDir &Directory, const QString &Name)
 {
@@ -179,37 +129,32 @@ QString TApplicationTest::CopyProgram(const QTemporaryDir &Directory, const QStr
     return Copy;
 }
 
-void TApplicationTest::buttonHandsFailuresToItsHandler_data()
+void TApplicationTest::handlersFailureReachesTheErrorBox()
 {
-    QTest::addColumn<bool>("WithHandler");
-    QTest::newRow("with a handler") << true;
-    QTest::newRow("without one") << false;
-}
-
-void TApplicationTest::buttonHandsFailuresToItsHandler()
-{
-    QFETCH(bool, WithHandler);
-
-    TButton Button;
-    Button.setObjectName(QStringLiteral("Button1"));
-    Button.OnClick = [](QObject *) { throw std::runtime_error("Invalid argument to date encode"); };
-    QStringList Handled;
-    if (WithHandler) {
-        Button.SetErrorHandler([&Handled](std::exception_ptr Failure) {
-            try {
-                std::rethrow_exception(Failure);
-            } catch (const std::exception &Caught) {
-                Handled.append(QString::fromLatin1(Caught.what()));
-            }
-        });
-    } else {
-        QTest::ignoreMessage(QtCriticalMsg, "Button1: the click handler failed, and the button has no error handler");
+    // Pressed as the user presses it: the failure stops at the event's
+    // dispatch and is reported under the application's title; the program
+    // goes on, and a second press is handled the same way.
+    Application->Initialize();
+    TForm Form;
+    auto *Button = new TButton(&Form);
+    int Presses = 0;
+    Button->OnClick = [&Presses](TObject *Sender) {
+        ++Presses;
+        QVERIFY(dynamic_cast<TButton *>(Sender));
+        throw EConvertError();
+    };
+    auto &ButtonWidget = static_cast<TButtonWidget &>(Button->Peer());
+    TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressEnter);
+    for (int Press = 1; Press <= 2; ++Press) {
+        QTest::mouseClick(&ButtonWidget, Qt::LeftButton);
+        QCOMPARE(Presses, Press);
+        const QList<TSeenBox> Seen = Answerer.TakeSeen();
+        QCOMPARE(Seen.size(), 1);
+        QCOMPARE(Seen[0].Title, QStringLiteral("tst_application"));
+        QCOMPARE(Seen[0].Text, QStringLiteral("Invalid argument to date encode."));
+        QCOMPARE(Seen[0].Icon, QMessageBox::Critical);
+        QCOMPARE(Seen[0].Buttons, QStringList {"OK"});
     }
-    // Pressed as the user presses it: the failure stops at the button.
-    Button.click();
-    QCOMPARE(Handled, WithHandler ? QStringList {"Invalid argument to date encode"} : QStringList {});
-    // A direct call leaves the failure to the caller.
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, Button.Click());
 }
 
 void TApplicationTest::closeHeldUntilTheNextUpdate_data()

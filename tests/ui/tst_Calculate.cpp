@@ -3,9 +3,10 @@
 #include "FixedToday.h"
 #include "KeyPlayer.h"
 #include "ModalBoxAnswerer.h"
+#include "QtWidgets.h"
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
-#include "qt/application/Application.h"
+#include "components/Application.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -64,9 +65,8 @@ void TCalculateTest::init()
 {
     m_today.Set(Today);
     m_form = std::make_unique<TF1>();
-    Application->ReportFailuresOf(*m_form);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    Widget(m_form.get())->show();
+    QVERIFY(QTest::qWaitForWindowActive(Widget(m_form.get())));
 }
 
 void TCalculateTest::cleanup()
@@ -81,12 +81,12 @@ void TCalculateTest::SetBirthDate(uint16_t Year, uint16_t Month, uint16_t Day)
 
 void TCalculateTest::Press()
 {
-    QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+    QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
 }
 
 QStringList TCalculateTest::AllCaptions() const
 {
-    return {m_form->Label4->Caption(), m_form->Label1->Caption(), m_form->Label2->Caption()};
+    return {Widget(m_form->Label4)->Caption(), Widget(m_form->Label1)->Caption(), Widget(m_form->Label2)->Caption()};
 }
 
 void TCalculateTest::showsAgeAndGuidance_data()
@@ -135,15 +135,15 @@ void TCalculateTest::showsAgeAndGuidance()
     const TDateTime BirthDate = m_form->DateTimePicker1->Date();
     Press();
 
-    QCOMPARE(m_form->Label4->Caption(), YearOfAge);
-    QCOMPARE(m_form->Label1->Caption(), AgeLine);
-    QCOMPARE(m_form->Label2->Caption(), Guidance);
+    QCOMPARE(Widget(m_form->Label4)->Caption(), YearOfAge);
+    QCOMPARE(Widget(m_form->Label1)->Caption(), AgeLine);
+    QCOMPARE(Widget(m_form->Label2)->Caption(), Guidance);
 
     // Each label has taken the size of its text.
-    const QFontMetrics Metrics = m_form->Label1->fontMetrics();
-    QCOMPARE(m_form->Label1->size(), QSize(Metrics.horizontalAdvance(AgeLine), 33));
-    QCOMPARE(m_form->Label2->height(), 16 * static_cast<int>(Guidance.count(u'\r') + 1));
-    QCOMPARE(m_form->Label4->height(), 43);
+    const QFontMetrics Metrics = Widget(m_form->Label1)->fontMetrics();
+    QCOMPARE(Widget(m_form->Label1)->size(), QSize(Metrics.horizontalAdvance(AgeLine), 33));
+    QCOMPARE(Widget(m_form->Label2)->height(), 16 * static_cast<int>(Guidance.count(u'\r') + 1));
+    QCOMPARE(Widget(m_form->Label4)->height(), 43);
     // The picker keeps its value.
     QCOMPARE(m_form->DateTimePicker1->Date(), BirthDate);
 }
@@ -152,13 +152,13 @@ void TCalculateTest::laterPressClearsGuidance()
 {
     SetBirthDate(2020, 3, 10);
     Press();
-    QCOMPARE(m_form->Label2->height(), 64);
+    QCOMPARE(Widget(m_form->Label2)->height(), 64);
 
     SetBirthDate(2024, 6, 10);
     Press();
-    QVERIFY(m_form->Label2->Caption().isEmpty());
-    QCOMPARE(m_form->Label2->size(), QSize(3, 16));
-    QCOMPARE(m_form->Label4->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
+    QVERIFY(Widget(m_form->Label2)->Caption().isEmpty());
+    QCOMPARE(Widget(m_form->Label2)->size(), QSize(3, 16));
+    QCOMPARE(Widget(m_form->Label4)->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
 }
 
 void TCalculateTest::keysThatPress_data()
@@ -188,8 +188,8 @@ void TCalculateTest::keysThatPress()
 
     for (const QKeyCombination Key : Keys)
         QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
-    QCOMPARE(!m_form->Label1->Caption().isEmpty(), Pressed);
-    QCOMPARE(!m_form->Label4->Caption().isEmpty(), Pressed);
+    QCOMPARE(!Widget(m_form->Label1)->Caption().isEmpty(), Pressed);
+    QCOMPARE(!Widget(m_form->Label4)->Caption().isEmpty(), Pressed);
 }
 
 void TCalculateTest::failingAgeShowsErrorBox_data()
@@ -207,7 +207,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     if (EarlierResult) {
         SetBirthDate(2020, 3, 10);
         Press();
-        QVERIFY(!m_form->Label2->Caption().isEmpty());
+        QVERIFY(!Widget(m_form->Label2)->Caption().isEmpty());
     }
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
@@ -235,7 +235,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     m_today.Set(Today);
     SetBirthDate(2024, 6, 10);
     Press();
-    QCOMPARE(m_form->Label4->Caption(), u"2 YAŞINDASINIZ.."_s);
+    QCOMPARE(Widget(m_form->Label4)->Caption(), u"2 YAŞINDASINIZ.."_s);
 }
 
 void TCalculateTest::refusedBirthDateShowsDateMessage_data()
@@ -257,13 +257,13 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
 {
     QFETCH(QString, Typed);
 
-    m_form->DateTimePicker1->setLocale(QLocale(QStringLiteral("tr_TR")));
+    Widget(m_form->DateTimePicker1)->setLocale(QLocale(QStringLiteral("tr_TR")));
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!m_form->Label2->Caption().isEmpty());
+    QVERIFY(!Widget(m_form->Label2)->Caption().isEmpty());
 
-    m_form->Button1->setFocus();
-    TKeyPlayer(m_form->DateTimePicker1).Play(Typed);
+    Widget(m_form->Button1)->setFocus();
+    TKeyPlayer(Widget(m_form->DateTimePicker1)).Play(Typed);
     TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressOk);
     QStringList CaptionsWhileOpen;
     Answerer.SetWhileOpen([&](QWidget *) { CaptionsWhileOpen = AllCaptions(); });
@@ -280,36 +280,36 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     // Today itself is a birth date.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
     Press();
-    QCOMPARE(m_form->Label1->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_s);
+    QCOMPARE(Widget(m_form->Label1)->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_s);
 }
 
 void TCalculateTest::failingClockShowsDateMessage_data()
 {
-    QTest::addColumn<std::function<TCalendarDate()>>("Clock");
+    QTest::addColumn<bool>("BeyondAnyDate");
     QTest::addColumn<TModalBoxAnswerer::TAnswer>("Answer");
 
-    const auto BeyondYear9999 = [] { return TCalendarDate {10000, 1, 1}; };
-    QTest::newRow("year beyond 9999, OK")
-        << std::function<TCalendarDate()>(BeyondYear9999) << TModalBoxAnswerer::PressOk;
-    QTest::newRow("clock unreadable, Esc")
-        << std::function<TCalendarDate()>([]() -> TCalendarDate { throw std::runtime_error("no clock"); })
-        << TModalBoxAnswerer::PressEscape;
-    QTest::newRow("year beyond 9999, close box")
-        << std::function<TCalendarDate()>(BeyondYear9999) << TModalBoxAnswerer::CloseBox;
+    // A today the calendar cannot encode, and one the clock's reading
+    // cannot even hold.
+    QTest::newRow("year beyond 9999, OK") << false << TModalBoxAnswerer::PressOk;
+    QTest::newRow("year beyond 65535, Esc") << true << TModalBoxAnswerer::PressEscape;
+    QTest::newRow("year beyond 9999, close box") << false << TModalBoxAnswerer::CloseBox;
 }
 
 void TCalculateTest::failingClockShowsDateMessage()
 {
-    QFETCH(std::function<TCalendarDate()>, Clock);
+    QFETCH(bool, BeyondAnyDate);
     QFETCH(TModalBoxAnswerer::TAnswer, Answer);
 
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!m_form->Label1->Caption().isEmpty());
+    QVERIFY(!Widget(m_form->Label1)->Caption().isEmpty());
 
     // A birth date that would give other texts, had anything been computed.
     SetBirthDate(2010, 1, 1);
-    m_today.Set(Clock);
+    if (BeyondAnyDate)
+        m_today.SetBeyondAnyDate();
+    else
+        m_today.SetBeyondTheCalendar();
     TModalBoxAnswerer Answerer(Answer);
     QStringList CaptionsWhileOpen;
     Answerer.SetWhileOpen([&](QWidget *Box) {

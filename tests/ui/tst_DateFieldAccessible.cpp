@@ -9,6 +9,7 @@
 
 #include "AccessibilityEvents.h"
 #include "DateFieldTesting.h"
+#include "FixedToday.h"
 #include "KeyPlayer.h"
 
 #include <QAccessible>
@@ -23,12 +24,7 @@ using namespace DateFieldTesting;
 
 namespace {
 
-TDateTimeRecord FixedNow()
-{
-    return RecordWithDate(TDateTimeRecord {}, Today.Year, Today.Month, Today.Day);
-}
-
-void Hold(TDateTimePicker &Picker, double Value)
+void Hold(TDateTimePickerWidget &Picker, double Value)
 {
     Picker.SetTime(Value);
     Picker.SetDate(Value);
@@ -125,12 +121,13 @@ private slots:
 private:
     QAccessibleInterface *Field() const { return QAccessible::queryAccessibleInterface(m_picker); }
 
-    TDateTimePicker *m_picker = nullptr;
+    TDateTimePickerWidget *m_picker = nullptr;
+    TFixedToday m_today {Today};
 };
 
 void TestDateFieldAccessible::init()
 {
-    m_picker = new TDateTimePicker(&FixedNow);
+    m_picker = new TDateTimePickerWidget;
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     m_picker->setAccessibleName(QStringLiteral("Doğum tarihi"));
     Hold(*m_picker, StoredValue);
@@ -204,7 +201,7 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     Actions->doAction(QAccessibleActionInterface::decreaseAction());
     Actions->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(m_picker->text(), QStringLiteral("23.12.2017"));
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(2017, 12, 23)));
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(2017, 12, 23)));
 }
 
 void TestDateFieldAccessible::editsDoWhatTheySay_data()

@@ -1,10 +1,10 @@
-// The date picker as a widget, driven through real key and mouse events: how
+// The date picker's widget, driven through real key and mouse events: how
 // each event reaches the field's entry and its value, the calendar, and the
 // field's look. What typing does to the text is tst_DateEntry's; the value's
-// arithmetic is tst_PickerValue's. The field's format comes from the
-// picker's locale: en_US ("M/d/yy", widened to M/d/yyyy) unless a test sets
-// another, so that the displayed text is known. The picker's clock stands
-// at 16 December 2026.
+// arithmetic is the shared layer's (tests/shared/PickerValueTest.cpp). The
+// field's format comes from the picker's locale: en_US ("M/d/yy", widened to
+// M/d/yyyy) unless a test sets another, so that the displayed text is known.
+// The computer's clock stands at 16 December 2026, 09:30:00.250.
 
 #include "FixedToday.h"
 #include "KeyPlayer.h"
@@ -25,7 +25,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace DateFieldTesting;
@@ -43,7 +45,7 @@ TDateTimeRecord FixedNow()
 }
 
 // A picker's value moved to Value through the two setters, whatever it held.
-void Hold(TDateTimePicker &Picker, double Value)
+void Hold(TDateTimePickerWidget &Picker, double Value)
 {
     Picker.SetTime(Value);
     Picker.SetDate(Value);
@@ -94,7 +96,7 @@ private slots:
     void typedDates();
     void typingYearKeepsTimeOfDay();
     void typingDateBefore1900GivesNegativeValue();
-    void readingChangesNothing();
+    void readingTakesTyping();
     void impossibleDateStaysUntilCorrected();
     void dragOverTextThenTypeWholeDate();
     void doubleAndTripleClickSelectWholeDate();
@@ -130,7 +132,8 @@ private:
 
     KeyWitness *m_window = nullptr;
     QPushButton *m_button = nullptr;
-    TDateTimePicker *m_picker = nullptr;
+    TDateTimePickerWidget *m_picker = nullptr;
+    TFixedToday m_clock {Today};
 };
 
 void TestDateTimePicker::init()
@@ -138,7 +141,8 @@ void TestDateTimePicker::init()
     m_window = new KeyWitness;
     m_button = new QPushButton(QStringLiteral("Hesapla"), m_window);
     m_button->setGeometry(320, 16, 153, 34);
-    m_picker = new TDateTimePicker(&FixedNow, m_window);
+    m_clock.Freeze(FixedNow());
+    m_picker = new TDateTimePickerWidget(m_window);
     // The field renders its entry from the time it is polished, as showing
     // polishes it; the tests read what it renders before they show it, too.
     m_picker->ensurePolished();
@@ -152,8 +156,9 @@ void TestDateTimePicker::cleanup()
 
 void TestDateTimePicker::ShowWindow()
 {
-    m_picker->setProperty("Date", StoredValue);
-    m_picker->setProperty("Time", StoredValue);
+    // As the window description sets them.
+    m_picker->SetDate(StoredValue);
+    m_picker->SetTime(StoredValue);
     QFont Font(QStringLiteral("Times New Roman"));
     Font.setBold(true);
     Font.setItalic(true);
@@ -244,32 +249,30 @@ void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart()
 {
     QFETCH(bool, fresh);
     QFETCH(double, start);
-    TDateTimePicker Picker(&FixedNow);
+    TDateTimePickerWidget Picker;
     Picker.ensurePolished();
     if (!fresh)
         Hold(Picker, start);
 
-    // As the form reader sets them, by name.
-    QVERIFY(Picker.setProperty("Date", StoredValue));
-    QVERIFY(Picker.setProperty("Time", StoredValue));
+    // As the window description sets them: Date, then Time.
+    Picker.SetDate(StoredValue);
+    Picker.SetTime(StoredValue);
 
-    COMPARE_BITS(Picker.Date(), StoredValue);
-    COMPARE_BITS(Picker.Time(), StoredValue);
-    COMPARE_BITS(Picker.property("Date").toDouble(), StoredValue);
-    COMPARE_BITS(Picker.property("Time").toDouble(), StoredValue);
+    COMPARE_BITS(Picker.Value(), StoredValue);
+    COMPARE_BITS(Picker.Commit(), StoredValue);
     QCOMPARE(Picker.text(), QStringLiteral("1/23/2017"));
 }
 
 void TestDateTimePicker::oneClockForFirstValueAndYears()
 {
-    // A new picker holds its clock's date and time.
-    COMPARE_BITS(m_picker->Date(), RecordToValue(FixedNow()));
+    // A new picker holds the clock's date and time, to the millisecond.
+    COMPARE_BITS(m_picker->Value(), RecordToValue(FixedNow()));
     QCOMPARE(m_picker->text(), QStringLiteral("12/16/2026"));
 
-    // Without a clock of its own, the picker reads the local clock that the
-    // Calculate command reads, for both.
-    TFixedToday Fixed({2100, 1, 1});
-    TDateTimePicker Picker;
+    // The same clock the Calculate command reads gives the year two-digit
+    // years are widened towards.
+    m_clock.Set({2100, 1, 1});
+    TDateTimePickerWidget Picker;
     Picker.ensurePolished();
     QCOMPARE(Picker.text(), QStringLiteral("1/1/2100"));
     Picker.setFocus(Qt::TabFocusReason);
@@ -287,7 +290,7 @@ void TestDateTimePicker::unencodableDayLeavesField()
     Hold(*m_picker, StoredValue);
     QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->SetDate(2958466.5));
     QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->SetDate(std::numeric_limits<double>::quiet_NaN()));
-    COMPARE_BITS(m_picker->Date(), StoredValue);
+    COMPARE_BITS(m_picker->Commit(), StoredValue);
     QCOMPARE(m_picker->text(), QStringLiteral("1/23/2017"));
 }
 
@@ -321,7 +324,7 @@ void TestDateTimePicker::localeGivesTheFormat()
     Hold(*m_picker, StoredValue);
     m_picker->setLocale(QLocale(locale));
     QCOMPARE(m_picker->text(), text);
-    COMPARE_BITS(m_picker->Date(), StoredValue);
+    COMPARE_BITS(m_picker->Commit(), StoredValue);
 }
 
 void TestDateTimePicker::localeChangeKeepsWhatIsShown_data()
@@ -347,18 +350,15 @@ void TestDateTimePicker::localeChangeKeepsWhatIsShown()
     ShowWindow();
     Play(keys);
     const double Before = m_picker->Value();
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
 
     m_picker->setLocale(QLocale(QStringLiteral("en_US")));
 
     QCOMPARE(m_picker->text(), text);
     if (taken.isValid()) {
         COMPARE_BITS(m_picker->Value(), TypedValue(taken));
-        QCOMPARE(Changes.size(), 1);
     } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
         COMPARE_BITS(m_picker->Value(), Before);
-        QVERIFY(Changes.isEmpty());
     }
 }
 
@@ -382,9 +382,9 @@ void TestDateTimePicker::typedDates()
 
     QCOMPARE(m_picker->text(), text);
     if (expected.isValid()) {
-        COMPARE_BITS(m_picker->Date(), TypedValue(expected));
+        COMPARE_BITS(m_picker->Commit(), TypedValue(expected));
     } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
         // Reading moved nothing to another day.
         QCOMPARE(m_picker->text(), text);
     }
@@ -394,13 +394,13 @@ void TestDateTimePicker::typingYearKeepsTimeOfDay()
 {
     ShowWindow();
     FocusPickerSection(TDateFormat::Year);
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
 
     QTest::keyClicks(m_picker, QStringLiteral("1990"));
 
-    COMPARE_BITS(m_picker->Date(), 32896.0 + StoredFraction);
+    // Taken as the fourth digit is typed.
+    COMPARE_BITS(m_picker->Value(), 32896.0 + StoredFraction);
+    COMPARE_BITS(m_picker->Commit(), 32896.0 + StoredFraction);
     QCOMPARE(m_picker->text(), QStringLiteral("1/23/1990"));
-    QCOMPARE(Changes.size(), 1);
 }
 
 void TestDateTimePicker::typingDateBefore1900GivesNegativeValue()
@@ -408,7 +408,7 @@ void TestDateTimePicker::typingDateBefore1900GivesNegativeValue()
     ShowWindow();
     FocusPickerSection(TDateFormat::Year);
     QTest::keyClicks(m_picker, QStringLiteral("1899"));
-    COMPARE_BITS(m_picker->Date(), CalendarToDate(1899, 1, 23) - StoredFraction);
+    COMPARE_BITS(m_picker->Commit(), CalendarToDate(1899, 1, 23) - StoredFraction);
 
     MoveToSection(TDateFormat::Month);
     QTest::keyClicks(m_picker, QStringLiteral("12"));
@@ -416,47 +416,47 @@ void TestDateTimePicker::typingDateBefore1900GivesNegativeValue()
     QTest::keyClicks(m_picker, QStringLiteral("29"));
 
     QCOMPARE(m_picker->text(), QStringLiteral("12/29/1899"));
-    COMPARE_BITS(m_picker->Date(), -1.0 - StoredFraction);
+    COMPARE_BITS(m_picker->Commit(), -1.0 - StoredFraction);
 }
 
-void TestDateTimePicker::readingChangesNothing()
+void TestDateTimePicker::readingTakesTyping()
 {
     // Read while the year is still being typed, as a press of "Hesapla"
-    // through its accessible action would without the field being left.
+    // through its accessible action would without the field being left: the
+    // typed year is taken, as leaving the field takes it, and the field
+    // shows what was read.
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
     FocusPickerSection(TDateFormat::Year);
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
     QTest::keyClicks(m_picker, QStringLiteral("90"));
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.90"));
-
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 1, 23)));
-    QCOMPARE(m_picker->text(), QStringLiteral("23.01.90"));
+    // Two digits may be the start of a four-digit year: not taken yet.
     COMPARE_BITS(m_picker->Value(), StoredValue);
-    QVERIFY(Changes.isEmpty());
 
-    // The commit takes it, as leaving the field does.
     COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 1, 23)));
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.1990"));
     COMPARE_BITS(m_picker->Value(), TypedValue(QDate(1990, 1, 23)));
-    QCOMPARE(Changes.size(), 1);
+    // Read again, nothing changes.
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 1, 23)));
+    QCOMPARE(m_picker->text(), QStringLiteral("23.01.1990"));
 }
 
 void TestDateTimePicker::impossibleDateStaysUntilCorrected()
 {
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
     Play(QStringLiteral("{Tab}31.04.1990{Tab}"));
-    // 31 January 2017 was a real date on the way; the later ones were not.
-    QCOMPARE(Changes.size(), 1);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+    // 31 January 2017 was a real date on the way, and the value holds it;
+    // the later ones were not.
+    COMPARE_BITS(m_picker->Value(), TypedValue(QDate(2017, 1, 31)));
+    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
+    COMPARE_BITS(m_picker->Value(), TypedValue(QDate(2017, 1, 31)));
 
     // Back in the field, the month is put right.
     Play(QStringLiteral("{Tab}{Right}5{Tab}"));
     QCOMPARE(m_picker->text(), QStringLiteral("31.05.1990"));
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 5, 31)));
-    QCOMPARE(Changes.size(), 2);
+    COMPARE_BITS(m_picker->Value(), TypedValue(QDate(1990, 5, 31)));
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 5, 31)));
 }
 
 void TestDateTimePicker::dragOverTextThenTypeWholeDate()
@@ -474,7 +474,7 @@ void TestDateTimePicker::dragOverTextThenTypeWholeDate()
     QCOMPARE(m_picker->text(), QStringLiteral("3.4.19"));
     Play(QStringLiteral("90{Tab}"));
     QCOMPARE(m_picker->text(), QStringLiteral("3.04.1990"));
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 4, 3)));
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 4, 3)));
 }
 
 void TestDateTimePicker::doubleAndTripleClickSelectWholeDate()
@@ -521,9 +521,10 @@ void TestDateTimePicker::steppingSection()
     QFETCH(QDate, expected);
     ShowWindow();
     FocusPickerSection(section);
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
 
+    // Each step is taken at once: the value moves with every press.
     for (int Press = 0; Press < presses; ++Press) {
+        const double Before = m_picker->Value();
         if (key) {
             QTest::keyClick(m_picker, Qt::Key(key));
         } else {
@@ -531,18 +532,19 @@ void TestDateTimePicker::steppingSection()
                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(m_picker, &Wheel);
         }
+        QVERIFY(std::bit_cast<uint64_t>(m_picker->Value()) != std::bit_cast<uint64_t>(Before));
     }
 
-    COMPARE_BITS(m_picker->Date(), TypedValue(expected));
+    COMPARE_BITS(m_picker->Value(), TypedValue(expected));
+    COMPARE_BITS(m_picker->Commit(), TypedValue(expected));
     QCOMPARE(m_picker->text(), QLocale(QStringLiteral("en_US")).toString(expected, QStringLiteral("M/d/yyyy")));
-    QCOMPARE(Changes.size(), presses);
 }
 
 void TestDateTimePicker::readOnlyStopsEveryChange()
 {
     ShowWindow();
     m_picker->setReadOnly(true);
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
+    const double ValueBefore = m_picker->Value();
     QGuiApplication::clipboard()->setText(QStringLiteral("4/3/1990"));
 
     Play(QStringLiteral("{Tab}{End}1990{Backspace}{Up}{Down}{Delete}{Ctrl+A}3"));
@@ -557,8 +559,8 @@ void TestDateTimePicker::readOnlyStopsEveryChange()
 
     QVERIFY(!m_picker->DroppedDown());
     QCOMPARE(m_picker->text(), QStringLiteral("1/23/2017"));
-    COMPARE_BITS(m_picker->Date(), StoredValue);
-    QVERIFY(Changes.isEmpty());
+    COMPARE_BITS(m_picker->Commit(), StoredValue);
+    COMPARE_BITS(m_picker->Value(), ValueBefore);
     // Moving and selecting still work, and copying.
     QCOMPARE(m_picker->findChild<QLineEdit *>()->selectedText(), QStringLiteral("1/23/2017"));
 }
@@ -577,14 +579,14 @@ void TestDateTimePicker::keysThatDoNothingStayInPicker()
     ShowWindow();
     QTest::keyClick(m_button, Qt::Key_Tab);
     QVERIFY(m_picker->hasFocus());
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
+    const double ValueBefore = m_picker->Value();
 
     QTest::keyClick(m_picker, Qt::Key(key));
 
-    COMPARE_BITS(m_picker->Date(), StoredValue);
+    COMPARE_BITS(m_picker->Commit(), StoredValue);
     QCOMPARE(m_picker->text(), QStringLiteral("1/23/2017"));
     QVERIFY(!m_picker->DroppedDown());
-    QVERIFY(Changes.isEmpty());
+    COMPARE_BITS(m_picker->Value(), ValueBefore);
     QVERIFY2(m_window->KeysSeen.isEmpty(), "the key went on to the window");
 }
 
@@ -614,31 +616,29 @@ void TestDateTimePicker::calendar_data()
     QTest::addColumn<int>("day");
     // NaN: the value must stay bit for bit what it was.
     QTest::addColumn<double>("expected");
-    QTest::addColumn<int>("changes");
 
     const double Unchanged = std::numeric_limits<double>::quiet_NaN();
     const double January17 = CalendarToDate(2017, 1, 17);
     const double January25 = CalendarToDate(2017, 1, 25);
 
     QTest::newRow("click a day") << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay << 17
-                                 << January17 + ChosenFraction << 1;
+                                 << January17 + ChosenFraction;
     QTest::newRow("click the day shown") << StoredValue << OpenBy::ArrowClick << CalendarAction::ClickDay << 23
-                                         << StoredDay + ChosenFraction << 1;
+                                         << StoredDay + ChosenFraction;
     QTest::newRow("F4, arrows, Enter") << StoredValue << OpenBy::F4 << CalendarAction::KeyboardToDayAndEnter << 25
-                                       << January25 + ChosenFraction << 1;
-    QTest::newRow("Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged << 0;
-    QTest::newRow("Alt+Down, Escape") << StoredValue << OpenBy::AltDown << CalendarAction::Escape << 0 << Unchanged
-                                      << 0;
+                                       << January25 + ChosenFraction;
+    QTest::newRow("Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged;
+    QTest::newRow("Alt+Down, Escape") << StoredValue << OpenBy::AltDown << CalendarAction::Escape << 0 << Unchanged;
     QTest::newRow("browse, Escape") << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenEscape << 0
-                                    << Unchanged << 0;
+                                    << Unchanged;
     QTest::newRow("browse, click elsewhere")
-        << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenClickElsewhere << 0 << Unchanged << 0;
+        << StoredValue << OpenBy::ArrowClick << CalendarAction::BrowseThenClickElsewhere << 0 << Unchanged;
     QTest::newRow("negative value, Escape")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged << 0;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::Escape << 0 << Unchanged;
     QTest::newRow("negative value, click a day")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 28 << -2.0 - ChosenFraction << 1;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 28 << -2.0 - ChosenFraction;
     QTest::newRow("negative value, click day 0")
-        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 30 << ChosenFraction << 1;
+        << -1.0 - StoredFraction << OpenBy::ArrowClick << CalendarAction::ClickDay << 30 << ChosenFraction;
 }
 
 void TestDateTimePicker::calendar()
@@ -648,12 +648,10 @@ void TestDateTimePicker::calendar()
     QFETCH(CalendarAction, action);
     QFETCH(int, day);
     QFETCH(double, expected);
-    QFETCH(int, changes);
     ShowWindow();
     Hold(*m_picker, start);
     const QString StartText = m_picker->text();
     const QDate StartDate = QDate::fromString(StartText, QStringLiteral("M/d/yyyy"));
-    QSignalSpy Changes(m_picker, &TDateTimePicker::Changed);
     QWidget *Popup = m_picker->CalendarWidget()->window();
 
     OpenCalendar(openBy);
@@ -681,7 +679,7 @@ void TestDateTimePicker::calendar()
         QTest::keyClick(Focused, Qt::Key_Down);
         QCOMPARE(m_picker->CalendarWidget()->selectedDate(), StartDate.addDays(14));
         // Browsing is no choice: neither the value nor the field follows it.
-        COMPARE_BITS(m_picker->Date(), start);
+        COMPARE_BITS(m_picker->Commit(), start);
         QCOMPARE(m_picker->text(), StartText);
         QTest::keyClick(Focused, Qt::Key_Escape);
         break;
@@ -694,15 +692,14 @@ void TestDateTimePicker::calendar()
     QTRY_VERIFY(!Popup->isVisible());
     QVERIFY(!m_picker->DroppedDown());
     if (std::isnan(expected)) {
-        COMPARE_BITS(m_picker->Date(), start);
+        COMPARE_BITS(m_picker->Commit(), start);
         QCOMPARE(m_picker->text(), StartText);
     } else {
-        COMPARE_BITS(m_picker->Date(), expected);
+        COMPARE_BITS(m_picker->Commit(), expected);
         QCOMPARE(m_picker->text(),
             QLocale(QStringLiteral("en_US"))
                 .toString(StartDate.addDays(day - StartDate.day()), QStringLiteral("M/d/yyyy")));
     }
-    QCOMPARE(Changes.size(), changes);
 }
 
 void TestDateTimePicker::calendarTakesTypedYear()
@@ -716,7 +713,7 @@ void TestDateTimePicker::calendarTakesTypedYear()
     QCOMPARE(m_picker->CalendarWidget()->selectedDate(), QDate(1990, 1, 23));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!m_picker->DroppedDown());
-    COMPARE_BITS(m_picker->Date(), TypedValue(QDate(1990, 1, 23)));
+    COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 1, 23)));
 }
 
 void TestDateTimePicker::calendarOpensOnShownMonth_data()
@@ -757,7 +754,7 @@ void TestDateTimePicker::calendarOpensOnShownMonth()
     QTRY_VERIFY(!m_picker->DroppedDown());
     QCOMPARE(m_picker->text(), shown);
     COMPARE_BITS(m_picker->Value(), Before);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Date());
+    QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
 
     // A day chosen replaces the whole date.
     QTest::keyClick(m_picker, Qt::Key_F4);
@@ -767,16 +764,15 @@ void TestDateTimePicker::calendarOpensOnShownMonth()
     QTRY_VERIFY(!m_picker->DroppedDown());
     const QDate Chosen = opensOn.addDays(-1);
     QCOMPARE(m_picker->text(), QLocale(QStringLiteral("tr_TR")).toString(Chosen, QStringLiteral("d.MM.yyyy")));
-    COMPARE_BITS(m_picker->Date(), DayNumber(Chosen) + ChosenFraction);
+    COMPARE_BITS(m_picker->Commit(), DayNumber(Chosen) + ChosenFraction);
 }
 
 void TestDateTimePicker::calendarKeepsApplicationLook()
 {
     ShowWindow();
-    m_picker->setProperty("Color", QColor(Qt::yellow));
-    m_picker->setProperty("FontColor", QColor(Qt::gray));
+    m_picker->SetColor(QColor(Qt::yellow));
+    m_picker->SetFontColor(QColor(Qt::gray));
 
-    QCOMPARE(m_picker->property("Color").value<QColor>(), QColor(Qt::yellow));
     QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Base), QColor(Qt::yellow));
     QCOMPARE(m_picker->findChild<QLineEdit *>()->palette().color(QPalette::Text), QColor(Qt::gray));
     const QCalendarWidget *Calendar = m_picker->CalendarWidget();
@@ -807,7 +803,7 @@ void TestDateTimePicker::calendarKeepsApplicationLook()
 
 void TestDateTimePicker::heightFollowsFont()
 {
-    TDateTimePicker Picker(&FixedNow);
+    TDateTimePickerWidget Picker;
     QCOMPARE(Picker.height(), QFontMetrics(Picker.font()).height() + 8);
 
     QFont Font(QStringLiteral("Times New Roman"));

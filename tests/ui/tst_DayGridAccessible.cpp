@@ -70,7 +70,7 @@ private:
     // the keyboard was on before; else what it was told.
     static QString HeardOtherThan(const TAccessibilityEvents &Events, QDate Marked, QDate Before = QDate());
 
-    std::unique_ptr<TDateTimePicker> m_picker;
+    std::unique_ptr<TDateTimePickerWidget> m_picker;
     QDate m_today;
 };
 
@@ -92,10 +92,7 @@ void TestDayGridAccessible::Start(QDate Today, QDate Shown)
     QCOMPARE(QDate::currentDate(), Today);
     m_today = Today;
 
-    m_picker = std::make_unique<TDateTimePicker>([Today] {
-        return RecordWithDate(TDateTimeRecord {}, static_cast<uint16_t>(Today.year()),
-            static_cast<uint16_t>(Today.month()), static_cast<uint16_t>(Today.day()));
-    });
+    m_picker = std::make_unique<TDateTimePickerWidget>();
     m_picker->setAccessibleName(QStringLiteral("Doğum tarihi"));
     m_picker->SetDate(CalendarToDate(
         static_cast<uint16_t>(Shown.year()), static_cast<uint16_t>(Shown.month()), static_cast<uint16_t>(Shown.day())));

@@ -1,7 +1,8 @@
 // How a label measures, paints and clips its text, on the main window's
 // labels with their stored fonts.
+#include "QtWidgets.h"
 #include "Unit1.h"
-#include "qt/application/Application.h"
+#include "components/Application.h"
 #include "qt/base/LineMetrics.h"
 
 #include <QtTest>
@@ -63,8 +64,8 @@ void TLabelTest::initTestCase()
 void TLabelTest::init()
 {
     m_form = std::make_unique<TF1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    Widget(m_form.get())->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Widget(m_form.get())));
 }
 
 void TLabelTest::cleanup()
@@ -128,7 +129,7 @@ void TLabelTest::takesSizeOfText()
     QFETCH(QString, Caption);
     QFETCH(QStringList, ShownLines);
 
-    TLabel *Label = m_form->Label2;
+    TLabelWidget *Label = Widget(m_form->Label2);
     const QPoint Corner = Label->pos();
     Label->SetCaption(QStringLiteral("something else"));
     Label->SetCaption(Caption);
@@ -155,7 +156,7 @@ void TLabelTest::followsItsFont()
     QFETCH(QString, Caption);
     QFETCH(QStringList, ShownLines);
     // A shown label, its text measured in its own 13-pixel font.
-    TLabel *Label = m_form->Label2;
+    TLabelWidget *Label = Widget(m_form->Label2);
     Label->SetCaption(Caption);
     const auto Widest = [&ShownLines](const QFont &Font) {
         int Width = 0;
@@ -177,7 +178,7 @@ void TLabelTest::followsItsFont()
 
 void TLabelTest::sameCaptionChangesNothing()
 {
-    TLabel *Label = m_form->Label1;
+    TLabelWidget *Label = Widget(m_form->Label1);
     Label->SetCaption(QStringLiteral("Hesapla"));
     Label->resize(100, 50);
     Label->SetCaption(QStringLiteral("Hesapla"));
@@ -189,16 +190,17 @@ void TLabelTest::sameCaptionChangesNothing()
 void TLabelTest::readsCodePage1254()
 {
     m_form->Label1->SetCaption(std::string("\xDD\xFD\xDE\xFE\xD0\xF0\xC7\xE7\xD6\xF6\xDC\xFC"));
-    QCOMPARE(m_form->Label1->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
+    QCOMPARE(Widget(m_form->Label1)->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
+    QCOMPARE(m_form->Label1->ShownText(), "İıŞşĞğÇçÖöÜü");
 }
 
 void TLabelTest::paintsTextOnGrayAndShrinks()
 {
-    TLabel *Label = m_form->Label4;
+    TLabelWidget *Label = Widget(m_form->Label4);
     Label->SetCaption(QStringLiteral("WWWW"));
     const QRect Covered = Label->geometry();
     QTest::qWait(0);
-    const QImage WithText = WindowArea(*m_form, Covered);
+    const QImage WithText = WindowArea(*Widget(m_form.get()), Covered);
     QCOMPARE(WithText.pixelColor(0, 0), Gray);
     QVERIFY(!AllPixelsAre(WithText, Gray));
     bool TextInFontColour = false;
@@ -211,12 +213,12 @@ void TLabelTest::paintsTextOnGrayAndShrinks()
     // where the text was.
     Label->SetCaption(QString());
     QCOMPARE(Label->size(), QSize(9, 43));
-    QVERIFY(AllPixelsAre(WindowArea(*m_form, Covered), Gray));
+    QVERIFY(AllPixelsAre(WindowArea(*Widget(m_form.get()), Covered), Gray));
 }
 
 void TLabelTest::underlinesMnemonic()
 {
-    TLabel *Label = m_form->Label4;
+    TLabelWidget *Label = Widget(m_form->Label4);
     Label->SetCaption(QStringLiteral("x"));
     const QImage Plain = Label->grab().toImage();
     Label->SetCaption(QStringLiteral("&x"));
@@ -227,12 +229,12 @@ void TLabelTest::underlinesMnemonic()
 
 void TLabelTest::clippedAtWindowEdge()
 {
-    TLabel *Label = m_form->Label1;
+    TLabelWidget *Label = Widget(m_form->Label1);
     Label->SetCaption(QString(60, u'W'));
-    const int Room = m_form->width() - Label->x();
+    const int Room = Widget(m_form.get())->width() - Label->x();
     QVERIFY(Label->width() > Room);
     QCOMPARE(Label->height(), 33);
-    QCOMPARE(m_form->size(), QSize(483, 215));
+    QCOMPARE(Widget(m_form.get())->size(), QSize(483, 215));
     QCOMPARE(Label->visibleRegion().boundingRect(), QRect(0, 0, Room, 33));
 }
 

@@ -1,8 +1,10 @@
 // The main window as it comes up: its description applied, nothing scaled,
 // the focus on the button, and the keys that move the focus.
 #include "FixtureForm.h"
+#include "QtWidgets.h"
 #include "Unit1.h"
-#include "qt/application/Application.h"
+#include "components/Application.h"
+#include "qt/base/LineMetrics.h"
 #include "qt/linux/HighDpiScaling.h"
 
 #include <QtTest>
@@ -18,16 +20,21 @@ const QColor Gray(128, 128, 128);
 const QColor Navy(0, 0, 128);
 const QColor Yellow(255, 255, 0);
 
-// The colour a control's description gave its text.
-QColor StoredFontColor(const QWidget *Control)
+// The colour a control shows its text in, where it is its own: a standard
+// push button draws its caption in the system's button colours.
+QColor ShownFontColor(const QWidget *Control)
 {
-    if (const auto *Label = qobject_cast<const TLabel *>(Control))
-        return Label->FontColor();
-    if (const auto *Button = qobject_cast<const TButton *>(Control))
-        return Button->FontColor();
-    if (const auto *Picker = qobject_cast<const TDateTimePicker *>(Control))
-        return Picker->FontColor();
+    if (qobject_cast<const TLabelWidget *>(Control))
+        return Control->palette().color(QPalette::WindowText);
+    if (qobject_cast<const TDateTimePickerWidget *>(Control))
+        return Control->palette().color(QPalette::Text);
     return {};
+}
+
+// The height of a line of Font's text, by the window's own rule.
+int TextHeight(const QFont &Font)
+{
+    return MeasureLine(Font).TextHeight();
 }
 
 } // namespace
@@ -52,6 +59,8 @@ private slots:
     void measuredFacesWhateverTheDesktopPrefers();
 
 private:
+    TFormWidget *Window() const { return Widget(m_form.get()); }
+
     std::unique_ptr<TF1> m_form;
     // As the desktop set it, before any window was made.
     QFont m_applicationFont;
@@ -66,8 +75,8 @@ void TMainWindowTest::initTestCase()
 void TMainWindowTest::init()
 {
     m_form = std::make_unique<TF1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    Window()->show();
+    QVERIFY(QTest::qWaitForWindowActive(Window()));
 }
 
 void TMainWindowTest::cleanup()
@@ -77,25 +86,25 @@ void TMainWindowTest::cleanup()
 
 void TMainWindowTest::windowAsDescribed()
 {
-    QCOMPARE(m_form->windowTitle(), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
-    QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(310, 344));
-    QCOMPARE(m_form->size(), QSize(483, 215));
+    QCOMPARE(Window()->windowTitle(), QString::fromUtf8("Tavrek Yaş Hesaplamaları 1.0"));
+    QCOMPARE(Window()->frameGeometry().topLeft(), QPoint(310, 344));
+    QCOMPARE(Window()->size(), QSize(483, 215));
 
     // A dialog frame: no resizing, no minimise or maximise button.
-    QCOMPARE(m_form->minimumSize(), QSize(483, 215));
-    QCOMPARE(m_form->maximumSize(), QSize(483, 215));
-    const Qt::WindowFlags Flags = m_form->windowFlags();
+    QCOMPARE(Window()->minimumSize(), QSize(483, 215));
+    QCOMPARE(Window()->maximumSize(), QSize(483, 215));
+    const Qt::WindowFlags Flags = Window()->windowFlags();
     QVERIFY(Flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!Flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!Flags.testFlag(Qt::WindowMaximizeButtonHint));
 
     // The background, where no control lies.
-    QCOMPARE(m_form->grab().toImage().pixelColor(240, 200), Gray);
+    QCOMPARE(Window()->grab().toImage().pixelColor(240, 200), Gray);
 
     // The reference font measures as the layout expects, so nothing was
     // scaled.
-    QCOMPARE(m_form->font().pixelSize(), 11);
-    QCOMPARE(m_form->MeasuredTextHeight(), 13);
+    QCOMPARE(Window()->font().pixelSize(), 11);
+    QCOMPARE(TextHeight(Window()->font()), 13);
 
     // The window's fonts are its own: other windows and dialogs keep the
     // desktop's.
@@ -113,7 +122,7 @@ void TMainWindowTest::controlsAsDescribed_data()
     QTest::newRow("Label1") << "Label1" << QRect(16, 104, 7, 33) << 29 << Navy;
     QTest::newRow("Label2") << "Label2" << QRect(16, 136, 3, 16) << 13 << Yellow;
     QTest::newRow("Label4") << "Label4" << QRect(24, 56, 9, 43) << 37 << Navy;
-    QTest::newRow("Button1") << "Button1" << QRect(320, 16, 153, 34) << 19 << Yellow;
+    QTest::newRow("Button1") << "Button1" << QRect(320, 16, 153, 34) << 19 << QColor();
     QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(8, 16, 305, 34) << 23 << Gray;
 }
 
@@ -125,24 +134,25 @@ void TMainWindowTest::controlsAsDescribed()
     QFETCH(QColor, FontColor);
 
     // Each control is the form's field of its name.
-    const std::pair<QString, QWidget *> Fields[] = {{QStringLiteral("Label1"), m_form->Label1},
-        {QStringLiteral("Label2"), m_form->Label2}, {QStringLiteral("Label4"), m_form->Label4},
-        {QStringLiteral("Button1"), m_form->Button1}, {QStringLiteral("DateTimePicker1"), m_form->DateTimePicker1}};
+    const std::pair<QString, QWidget *> Fields[] = {{QStringLiteral("Label1"), Widget(m_form->Label1)},
+        {QStringLiteral("Label2"), Widget(m_form->Label2)}, {QStringLiteral("Label4"), Widget(m_form->Label4)},
+        {QStringLiteral("Button1"), Widget(m_form->Button1)},
+        {QStringLiteral("DateTimePicker1"), Widget(m_form->DateTimePicker1)}};
     const auto Field = std::find_if(
         std::begin(Fields), std::end(Fields), [&](const auto &Candidate) { return Candidate.first == Name; });
     QVERIFY(Field != std::end(Fields));
     const QWidget *Control = Field->second;
     QVERIFY(Control);
     QCOMPARE(Control->objectName(), Name);
-    QCOMPARE(Control->parentWidget(), m_form.get());
+    QCOMPARE(Control->parentWidget(), Window());
     QCOMPARE(Control->geometry(), Bounds);
     QCOMPARE(QFontInfo(Control->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(Control->font().pixelSize(), PixelSize);
     QVERIFY(Control->font().bold());
     QVERIFY(Control->font().italic());
-    QCOMPARE(StoredFontColor(Control), FontColor);
+    QCOMPARE(ShownFontColor(Control), FontColor);
 
-    if (const auto *Label = qobject_cast<const TLabel *>(Control)) {
+    if (const auto *Label = qobject_cast<const TLabelWidget *>(Control)) {
         QVERIFY(Label->Caption().isEmpty());
         QCOMPARE(Label->LineHeight(), Bounds.height());
     }
@@ -150,20 +160,18 @@ void TMainWindowTest::controlsAsDescribed()
 
 void TMainWindowTest::pickerHoldsStoredValue()
 {
-    TDateTimePicker *Picker = m_form->DateTimePicker1;
-    QCOMPARE(Picker->Color(), Yellow);
+    QCOMPARE(Widget(m_form->DateTimePicker1)->palette().color(QPalette::Base), Yellow);
     // Bit for bit the double nearest to the stored decimal, whatever the
     // time the picker was created at.
-    QCOMPARE(std::bit_cast<uint64_t>(Picker->Date()), std::bit_cast<uint64_t>(42758.6182867477));
-    QCOMPARE(std::bit_cast<uint64_t>(Picker->Time()), std::bit_cast<uint64_t>(42758.6182867477));
+    QCOMPARE(std::bit_cast<uint64_t>(m_form->DateTimePicker1->Date()), std::bit_cast<uint64_t>(42758.6182867477));
 }
 
 void TMainWindowTest::focusStartsOnButton()
 {
-    QCOMPARE(QApplication::focusWidget(), m_form->Button1);
-    QVERIFY(m_form->Button1->isDefault());
+    QCOMPARE(QApplication::focusWidget(), Widget(m_form->Button1));
+    QVERIFY(Widget(m_form->Button1)->isDefault());
     // The button's caption keeps the system's button colours.
-    QVERIFY(m_form->Button1->palette().color(QPalette::ButtonText) != Yellow);
+    QVERIFY(Widget(m_form->Button1)->palette().color(QPalette::ButtonText) != Yellow);
 }
 
 void TMainWindowTest::keysMoveFocus_data()
@@ -193,10 +201,10 @@ void TMainWindowTest::keysMoveFocus()
     for (const QKeyCombination Key : Keys)
         QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
 
-    QVERIFY(m_form->isVisible());
+    QVERIFY(Window()->isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), Focused);
     // Only the focused button is the active one.
-    QCOMPARE(m_form->Button1->isDefault(), Focused == u"Button1");
+    QCOMPARE(Widget(m_form->Button1)->isDefault(), Focused == u"Button1");
 }
 
 void TMainWindowTest::layoutScalesWithFontHeight()
@@ -204,12 +212,12 @@ void TMainWindowTest::layoutScalesWithFontHeight()
     // A reference font whose line measures 16 pixels on a layout made for
     // 13: every position, size and font grows by 16/13.
     TFixtureForm Scaled;
-    QCOMPARE(Scaled.MeasuredTextHeight(), 16);
-    QCOMPARE(Scaled.size(), QSize(594, 265));
+    QCOMPARE(TextHeight(Widget(&Scaled)->font()), 16);
+    QCOMPARE(Widget(&Scaled)->size(), QSize(594, 265));
     // Edges 320, 16, 473, 50 become 394, 20, 582, 62.
-    QCOMPARE(Scaled.Button->geometry(), QRect(394, 20, 188, 42));
+    QCOMPARE(Widget(Scaled.Button)->geometry(), QRect(394, 20, 188, 42));
     // 19 pixels are 14 points, which become 17 points: 23 pixels.
-    QCOMPARE(Scaled.Button->font().pixelSize(), 23);
+    QCOMPARE(Widget(Scaled.Button)->font().pixelSize(), 23);
 }
 
 void TMainWindowTest::windowAtScreenResolution()
@@ -242,18 +250,18 @@ void TMainWindowTest::windowAtScreenResolution()
     // behind its back.
     const int PixelsPerInch =
         qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
-    QCOMPARE(qRound(m_form->screen()->logicalDotsPerInchY()), PixelsPerInch);
+    QCOMPARE(qRound(Window()->screen()->logicalDotsPerInchY()), PixelsPerInch);
     const auto Expected = std::find_if(std::begin(Screens), std::end(Screens),
         [&](const TExpected &Screen) { return Screen.PixelsPerInch == PixelsPerInch; });
     if (Expected == std::end(Screens))
         QFAIL(qPrintable(QStringLiteral("no layout known for %1 pixels per inch").arg(PixelsPerInch)));
 
-    QCOMPARE(m_form->font().pixelSize(), Expected->ReferencePixels);
-    QCOMPARE(m_form->MeasuredTextHeight(), Expected->TextHeight);
-    QCOMPARE(m_form->size(), Expected->Client);
-    QCOMPARE(m_form->Button1->geometry(), Expected->Button);
-    QCOMPARE(m_form->Label1->font().pixelSize(), Expected->Label1Pixels);
-    QCOMPARE(m_form->Label1->pos(), Expected->Label1At);
+    QCOMPARE(Window()->font().pixelSize(), Expected->ReferencePixels);
+    QCOMPARE(TextHeight(Window()->font()), Expected->TextHeight);
+    QCOMPARE(Window()->size(), Expected->Client);
+    QCOMPARE(Widget(m_form->Button1)->geometry(), Expected->Button);
+    QCOMPARE(Widget(m_form->Label1)->font().pixelSize(), Expected->Label1Pixels);
+    QCOMPARE(Widget(m_form->Label1)->pos(), Expected->Label1At);
 }
 
 void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
@@ -268,14 +276,14 @@ void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
     if (!DesktopTimes.isEmpty())
         QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), DesktopTimes);
 
-    QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(QFontInfo(m_form->Label1->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(m_form->MeasuredTextHeight(), 13);
-    QCOMPARE(m_form->size(), QSize(483, 215));
-    QCOMPARE(m_form->DateTimePicker1->height(), 34);
-    QCOMPARE(m_form->Label1->LineHeight(), 33);
-    QCOMPARE(m_form->Label2->LineHeight(), 16);
-    QCOMPARE(m_form->Label4->LineHeight(), 43);
+    QCOMPARE(QFontInfo(Window()->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(Widget(m_form->Label1)->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(TextHeight(Window()->font()), 13);
+    QCOMPARE(Window()->size(), QSize(483, 215));
+    QCOMPARE(Widget(m_form->DateTimePicker1)->height(), 34);
+    QCOMPARE(Widget(m_form->Label1)->LineHeight(), 33);
+    QCOMPARE(Widget(m_form->Label2)->LineHeight(), 16);
+    QCOMPARE(Widget(m_form->Label4)->LineHeight(), 43);
 }
 
 // The program's own start, where the form, not Qt, fits the window to the

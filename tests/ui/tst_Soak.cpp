@@ -12,10 +12,11 @@
 
 #include "FixedToday.h"
 #include "ModalBoxAnswerer.h"
+#include "QtWidgets.h"
 #include "Unit1.h"
 #include "age/AgeCalculation.h"
 #include "age/ResultTexts.h"
-#include "qt/application/Application.h"
+#include "components/Application.h"
 #include "qt/base/CodePage1254Text.h"
 
 #include <QApplication>
@@ -91,9 +92,8 @@ void TSoakTest::initTestCase()
     TestLogHandler = qInstallMessageHandler(QuietOffscreenNotes);
     Application->Initialize();
     m_form = std::make_unique<TF1>();
-    Application->ReportFailuresOf(*m_form);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    Widget(m_form.get())->show();
+    QVERIFY(QTest::qWaitForWindowActive(Widget(m_form.get())));
 }
 
 void TSoakTest::cleanupTestCase()
@@ -119,7 +119,7 @@ TCalendarDate TSoakTest::RandomToday()
 
 void TSoakTest::MoveToSection(TDateFormat::TSectionKind Kind)
 {
-    TDateTimePicker *Picker = m_form->DateTimePicker1;
+    TDateTimePickerWidget *Picker = Widget(m_form->DateTimePicker1);
     QTest::keyClick(Picker, Qt::Key_Home);
     for (int Move = 0; Move < Picker->Format().IndexOf(Kind); ++Move)
         QTest::keyClick(Picker, Qt::Key_Right);
@@ -141,14 +141,14 @@ void TSoakTest::TypeBirthDate()
     const int Year = LastYear ? MaxEncodableYear : AnyYear(m_random) ? FourDigitYear(m_random) : RecentYear(m_random);
     const int Typed[] = {Day(m_random), Month(m_random), Year};
 
-    QTest::keyClick(m_form->Button1, Qt::Key_Tab);
-    QVERIFY(m_form->DateTimePicker1->hasFocus());
+    QTest::keyClick(Widget(m_form->Button1), Qt::Key_Tab);
+    QVERIFY(Widget(m_form->DateTimePicker1)->hasFocus());
     const TDateFormat::TSectionKind Sections[] = {TDateFormat::Day, TDateFormat::Month, TDateFormat::Year};
     for (int Part = 0; Part < 3; ++Part) {
         MoveToSection(Sections[Part]);
         if (QTest::currentTestFailed())
             return;
-        QTest::keyClicks(m_form->DateTimePicker1, QString::number(Typed[Part]));
+        QTest::keyClicks(Widget(m_form->DateTimePicker1), QString::number(Typed[Part]));
     }
     const TCalendarDate Shown = DateToCalendar(m_form->DateTimePicker1->Date());
     QCOMPARE(QDate(Shown.Year, Shown.Month, Shown.Day), QDate(Typed[2], Typed[1], Typed[0]));
@@ -156,7 +156,7 @@ void TSoakTest::TypeBirthDate()
 
 void TSoakTest::ClickDayInCalendar(int Day)
 {
-    auto *View = m_form->DateTimePicker1->CalendarWidget()->findChild<QTableView *>();
+    auto *View = Widget(m_form->DateTimePicker1)->CalendarWidget()->findChild<QTableView *>();
     QVERIFY(View);
     const QAbstractItemModel *Model = View->model();
     for (int Row = 0; Row < Model->rowCount(); ++Row) {
@@ -175,9 +175,9 @@ void TSoakTest::ClickDayInCalendar(int Day)
 // and then closes it with Escape instead, which must change nothing.
 void TSoakTest::ChooseBirthDateInCalendar()
 {
-    TDateTimePicker *Picker = m_form->DateTimePicker1;
-    const TDateTime Before = Picker->Date();
-    QTest::keyClick(m_form->Button1, Qt::Key_Tab);
+    TDateTimePickerWidget *Picker = Widget(m_form->DateTimePicker1);
+    const TDateTime Before = Picker->Value();
+    QTest::keyClick(Widget(m_form->Button1), Qt::Key_Tab);
     QTest::keyClick(Picker, Qt::Key_F4);
     QWidget *Popup = Picker->CalendarWidget()->window();
     QTRY_VERIFY(Popup->isVisible());
@@ -186,7 +186,7 @@ void TSoakTest::ChooseBirthDateInCalendar()
     if (Choice(m_random) == 0) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!Popup->isVisible());
-        QCOMPARE(std::bit_cast<quint64>(Picker->Date()), std::bit_cast<quint64>(Before));
+        QCOMPARE(std::bit_cast<quint64>(Picker->Value()), std::bit_cast<quint64>(Before));
         return;
     }
     // Days 15 to 24 appear once in the six weeks the calendar shows.
@@ -194,12 +194,12 @@ void TSoakTest::ChooseBirthDateInCalendar()
     const int Chosen = Day(m_random);
     ClickDayInCalendar(Chosen);
     QTRY_VERIFY(!Popup->isVisible());
-    QCOMPARE(DateToCalendar(Picker->Date()).Day, Chosen);
+    QCOMPARE(DateToCalendar(Picker->Value()).Day, Chosen);
 }
 
 TLabelTexts TSoakTest::Labels() const
 {
-    return {m_form->Label1->Caption(), m_form->Label4->Caption(), m_form->Label2->Caption()};
+    return {Widget(m_form->Label1)->Caption(), Widget(m_form->Label4)->Caption(), Widget(m_form->Label2)->Caption()};
 }
 
 void TSoakTest::manyPressesShowTheLibrarysTexts()
@@ -216,9 +216,9 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
         m_fixedToday.Set(m_today);
         // The offscreen platform has no window manager to give the
         // activation back when the calendar's popup closes; do its part.
-        if (!m_form->isActiveWindow()) {
-            m_form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        if (!Widget(m_form.get())->isActiveWindow()) {
+            Widget(m_form.get())->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Widget(m_form.get())));
         }
         if (TypeIntoField(m_random))
             TypeBirthDate();
@@ -237,7 +237,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
                 Age = CalculateAge(Birth, Reference);
         } catch (const EConvertError &) {
         }
-        QTest::mouseClick(m_form->Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget(m_form->Button1), Qt::LeftButton);
         const QList<TSeenBox> Seen = Answerer.TakeSeen();
 
         const QString Where = QStringLiteral("press %1: birth %2, today %3-%4-%5")
@@ -259,7 +259,7 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
             QVERIFY2(Seen[0].Text == Said, qPrintable(Where + QStringLiteral(": ") + Seen[0].Text));
             QVERIFY2(Labels() == TLabelTexts(), qPrintable(Where));
             // Answered, the box hands the activation back to the window.
-            QTRY_VERIFY2(m_form->isActiveWindow(), qPrintable(Where));
+            QTRY_VERIFY2(Widget(m_form.get())->isActiveWindow(), qPrintable(Where));
         }
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(Where));
     }

@@ -100,12 +100,6 @@ void TLabelWidget::SetFont(const TFont &Font)
     setFont(QtFont(Font));
 }
 
-void TLabelWidget::SetAutoSize(bool Value)
-{
-    m_autoSizing = Value;
-    AdjustBounds();
-}
-
 QColor TLabelWidget::FontColor() const
 {
     return palette().color(QPalette::WindowText);
@@ -138,7 +132,7 @@ void TLabelWidget::AdjustBounds()
     // A label sizes itself once it is polished, which it is before it first
     // shows, and on every change after: a label that is made, then given its
     // font and its text, measures itself once, in the font it shows.
-    if (!m_autoSizing || !testAttribute(Qt::WA_WState_Polished))
+    if (!testAttribute(Qt::WA_WState_Polished))
         return;
     const TLineMetrics Measure = MeasureLine(font());
     // An empty label keeps the size of one blank, so it still has a line's

@@ -22,9 +22,6 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &Text);
 
-    bool AutoSize() const { return m_autoSizing; }
-    void SetAutoSize(bool Value);
-
     QColor FontColor() const;
     void SetFontColor(const QColor &Color);
 
@@ -45,5 +42,4 @@ private:
     void AdjustBounds();
 
     QString m_caption;
-    bool m_autoSizing = true;
 };

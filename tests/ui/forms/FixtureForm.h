@@ -4,13 +4,11 @@
 // compiler's tests make it wrong in one place at a time.
 #pragma once
 
-#include "qt/controls/Button.h"
-#include "qt/controls/Label.h"
-#include "qt/form/Form.h"
+#include "components/Button.h"
+#include "components/Form.h"
+#include "components/Label.h"
 
 class TFixtureForm : public TForm {
-    Q_OBJECT
-
 public:
     TFixtureForm()
     {
@@ -21,7 +19,7 @@ public:
     TLabel *Label = nullptr;
     TButton *Button = nullptr;
 
-    void ButtonClick(QObject *) { }
+    void ButtonClick(TObject *) { }
 
 private:
     void ApplyDescription();
