@@ -106,15 +106,15 @@ struct TDescribedFont {
             std::vector<std::string> Flags;
             for (const std::string_view Style : {"Bold", "Italic", "Underline", "StrikeOut"})
                 if (std::find(Styles->begin(), Styles->end(), "fs" + std::string(Style)) != Styles->end())
-                    Flags.push_back("." + std::string(Style) + " = true");
-            Parts.push_back(".Style = {" + Joined(Flags) + "}");
+                    Flags.push_back(std::string(".").append(Style).append(" = true"));
+            Parts.push_back(std::string(".Style = {").append(Joined(Flags)).append("}"));
         }
         if (Charset)
             Parts.push_back(".Charset = " + Number(*Charset));
         if (Color)
             Parts.push_back(".Color = TColor {" + Number((*Color)[0]) + ", " + Number((*Color)[1]) + ", "
                 + Number((*Color)[2]) + "}");
-        return "{" + Joined(Parts) + "}";
+        return std::string("{").append(Joined(Parts)).append("}");
     }
 
     static std::string Joined(const std::vector<std::string> &Parts)

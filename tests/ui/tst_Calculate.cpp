@@ -86,7 +86,8 @@ void TCalculateTest::Press()
 
 QStringList TCalculateTest::AllCaptions() const
 {
-    return {Widget(m_form->Label4)->Caption(), Widget(m_form->Label1)->Caption(), Widget(m_form->Label2)->Caption()};
+    return {
+        Widget(m_form->Label4)->ShownText(), Widget(m_form->Label1)->ShownText(), Widget(m_form->Label2)->ShownText()};
 }
 
 void TCalculateTest::showsAgeAndGuidance_data()
@@ -135,9 +136,10 @@ void TCalculateTest::showsAgeAndGuidance()
     const TDateTime BirthDate = m_form->DateTimePicker1->Date();
     Press();
 
-    QCOMPARE(Widget(m_form->Label4)->Caption(), YearOfAge);
-    QCOMPARE(Widget(m_form->Label1)->Caption(), AgeLine);
-    QCOMPARE(Widget(m_form->Label2)->Caption(), Guidance);
+    QCOMPARE(Widget(m_form->Label4)->ShownText(), YearOfAge);
+    QCOMPARE(Widget(m_form->Label1)->ShownText(), AgeLine);
+    // Shown a line at each carriage return.
+    QCOMPARE(Widget(m_form->Label2)->ShownText(), QString(Guidance).replace(u'\r', u'\n'));
 
     // Each label has taken the size of its text.
     const QFontMetrics Metrics = Widget(m_form->Label1)->fontMetrics();
@@ -156,9 +158,9 @@ void TCalculateTest::laterPressClearsGuidance()
 
     SetBirthDate(2024, 6, 10);
     Press();
-    QVERIFY(Widget(m_form->Label2)->Caption().isEmpty());
+    QVERIFY(Widget(m_form->Label2)->ShownText().isEmpty());
     QCOMPARE(Widget(m_form->Label2)->size(), QSize(3, 16));
-    QCOMPARE(Widget(m_form->Label4)->Caption(), QString::fromUtf8("2 YAŞINDASINIZ.."));
+    QCOMPARE(Widget(m_form->Label4)->ShownText(), QString::fromUtf8("2 YAŞINDASINIZ.."));
 }
 
 void TCalculateTest::keysThatPress_data()
@@ -188,8 +190,8 @@ void TCalculateTest::keysThatPress()
 
     for (const QKeyCombination Key : Keys)
         QTest::keyClick(QApplication::focusWidget(), Key.key(), Key.keyboardModifiers());
-    QCOMPARE(!Widget(m_form->Label1)->Caption().isEmpty(), Pressed);
-    QCOMPARE(!Widget(m_form->Label4)->Caption().isEmpty(), Pressed);
+    QCOMPARE(!Widget(m_form->Label1)->ShownText().isEmpty(), Pressed);
+    QCOMPARE(!Widget(m_form->Label4)->ShownText().isEmpty(), Pressed);
 }
 
 void TCalculateTest::failingAgeShowsErrorBox_data()
@@ -207,7 +209,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     if (EarlierResult) {
         SetBirthDate(2020, 3, 10);
         Press();
-        QVERIFY(!Widget(m_form->Label2)->Caption().isEmpty());
+        QVERIFY(!Widget(m_form->Label2)->ShownText().isEmpty());
     }
 
     // On the last day of 9999 tomorrow lies in the year 10000, which the
@@ -235,7 +237,7 @@ void TCalculateTest::failingAgeShowsErrorBox()
     m_today.Set(Today);
     SetBirthDate(2024, 6, 10);
     Press();
-    QCOMPARE(Widget(m_form->Label4)->Caption(), u"2 YAŞINDASINIZ.."_s);
+    QCOMPARE(Widget(m_form->Label4)->ShownText(), u"2 YAŞINDASINIZ.."_s);
 }
 
 void TCalculateTest::refusedBirthDateShowsDateMessage_data()
@@ -260,7 +262,7 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     Widget(m_form->DateTimePicker1)->setLocale(QLocale(QStringLiteral("tr_TR")));
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!Widget(m_form->Label2)->Caption().isEmpty());
+    QVERIFY(!Widget(m_form->Label2)->ShownText().isEmpty());
 
     Widget(m_form->Button1)->setFocus();
     TKeyPlayer(Widget(m_form->DateTimePicker1)).Play(Typed);
@@ -280,7 +282,7 @@ void TCalculateTest::refusedBirthDateShowsDateMessage()
     // Today itself is a birth date.
     m_form->DateTimePicker1->SetDate(CalendarToDate(2025, 6, 10));
     Press();
-    QCOMPARE(Widget(m_form->Label1)->Caption(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_s);
+    QCOMPARE(Widget(m_form->Label1)->ShownText(), u"0 Yıl 0 Ay 0  Gün Yaşadınız"_s);
 }
 
 void TCalculateTest::failingClockShowsDateMessage_data()
@@ -302,7 +304,7 @@ void TCalculateTest::failingClockShowsDateMessage()
 
     SetBirthDate(2020, 3, 10);
     Press();
-    QVERIFY(!Widget(m_form->Label1)->Caption().isEmpty());
+    QVERIFY(!Widget(m_form->Label1)->ShownText().isEmpty());
 
     // A birth date that would give other texts, had anything been computed.
     SetBirthDate(2010, 1, 1);

@@ -190,7 +190,7 @@ void TLabelTest::sameCaptionChangesNothing()
 void TLabelTest::readsCodePage1254()
 {
     m_form->Label1->SetCaption(std::string("\xDD\xFD\xDE\xFE\xD0\xF0\xC7\xE7\xD6\xF6\xDC\xFC"));
-    QCOMPARE(Widget(m_form->Label1)->Caption(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
+    QCOMPARE(Widget(m_form->Label1)->ShownText(), QString::fromUtf8("İıŞşĞğÇçÖöÜü"));
     QCOMPARE(m_form->Label1->ShownText(), "İıŞşĞğÇçÖöÜü");
 }
 

@@ -153,7 +153,7 @@ void TMainWindowTest::controlsAsDescribed()
     QCOMPARE(ShownFontColor(Control), FontColor);
 
     if (const auto *Label = qobject_cast<const TLabelWidget *>(Control)) {
-        QVERIFY(Label->Caption().isEmpty());
+        QVERIFY(Label->ShownText().isEmpty());
         QCOMPARE(Label->LineHeight(), Bounds.height());
     }
 }

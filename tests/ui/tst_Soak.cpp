@@ -199,7 +199,8 @@ void TSoakTest::ChooseBirthDateInCalendar()
 
 TLabelTexts TSoakTest::Labels() const
 {
-    return {Widget(m_form->Label1)->Caption(), Widget(m_form->Label4)->Caption(), Widget(m_form->Label2)->Caption()};
+    return {
+        Widget(m_form->Label1)->ShownText(), Widget(m_form->Label4)->ShownText(), Widget(m_form->Label2)->ShownText()};
 }
 
 void TSoakTest::manyPressesShowTheLibrarysTexts()
@@ -247,9 +248,10 @@ void TSoakTest::manyPressesShowTheLibrarysTexts()
                                   .arg(m_today.Month)
                                   .arg(m_today.Day);
         if (Age) {
-            const TLabelTexts Expected {TextFromCodePage1254(FormatAgeText(*Age)),
-                TextFromCodePage1254(FormatYearOfAgeText(Age->Years)),
-                TextFromCodePage1254(FormatGuidanceText(Age->TotalMonths))};
+            // Shown a line at each carriage return.
+            const auto Shown = [](const std::string &Text) { return TextFromCodePage1254(Text).replace(u'\r', u'\n'); };
+            const TLabelTexts Expected {Shown(FormatAgeText(*Age)), Shown(FormatYearOfAgeText(Age->Years)),
+                Shown(FormatGuidanceText(Age->TotalMonths))};
             QVERIFY2(Labels() == Expected, qPrintable(Where));
             QVERIFY2(Seen.isEmpty(), qPrintable(Where + QStringLiteral(": a box opened")));
         } else {

@@ -19,7 +19,6 @@ public:
     QWidget &Widget() override { return *this; }
     void SetFont(const TFont &Font) override;
 
-    QString Caption() const { return m_caption; }
     void SetCaption(const QString &Text);
 
     QColor FontColor() const;
