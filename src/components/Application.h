@@ -23,7 +23,7 @@
 #include <vector>
 
 // Defined by each platform.
-class TApplicationPeer;
+struct TApplicationPeer;
 
 class TApplication {
 public:

@@ -40,21 +40,23 @@ std::string RunningProgramPath()
 
 } // namespace
 
-class TApplicationPeer {
-public:
-    explicit TApplicationPeer(std::string ProgramPath)
-        : m_programPath(std::move(ProgramPath))
+// What the application holds of Qt's: the arguments Qt keeps a reference
+// to for the life of its application object, that object, and the watch on
+// the session's end.
+struct TApplicationPeer {
+    explicit TApplicationPeer(std::string Path)
+        : ProgramPath(std::move(Path))
     {
         // The program takes no command line; the window system only learns
         // its name.
-        m_arguments[0] = m_programPath.data();
+        Arguments[0] = ProgramPath.data();
     }
 
-    std::string m_programPath;
-    int m_argumentCount = 1;
-    char *m_arguments[2] = {};
-    std::unique_ptr<QApplication> m_windowing;
-    std::unique_ptr<TSessionEnd> m_sessionEnd;
+    std::string ProgramPath;
+    int ArgumentCount = 1;
+    char *Arguments[2] = {};
+    std::unique_ptr<QApplication> Windowing;
+    std::unique_ptr<TSessionEnd> SessionEnd;
 };
 
 TApplication *Application = new TApplication;
@@ -62,7 +64,7 @@ TApplication *Application = new TApplication;
 TApplication::TApplication()
     : m_peer(std::make_unique<TApplicationPeer>(RunningProgramPath()))
 {
-    m_title = ApplicationTitleFromPath(m_peer->m_programPath);
+    m_title = ApplicationTitleFromPath(m_peer->ProgramPath);
 }
 
 void TApplication::Initialize()
@@ -70,7 +72,7 @@ void TApplication::Initialize()
     // Before the first window, which Qt would otherwise describe as a plain
     // widget.
     InstallAccessibleInterfaces();
-    const std::string &ProgramPath = m_peer->m_programPath;
+    const std::string &ProgramPath = m_peer->ProgramPath;
     if (!QCoreApplication::instance()) {
         // The window system would end the process with an abort; a missing
         // display is a user's situation, not a crash.
@@ -84,11 +86,11 @@ void TApplication::Initialize()
         LeaveScreenScalingToForms();
         {
             const TUnreachableDisplayReport UnreachableDisplay(ProgramPath);
-            m_peer->m_windowing = std::make_unique<TWindowingApplication>(m_peer->m_argumentCount, m_peer->m_arguments);
+            m_peer->Windowing = std::make_unique<TWindowingApplication>(m_peer->ArgumentCount, m_peer->Arguments);
         }
-        new TWaylandTitleBar(TitleBarFolder, m_peer->m_windowing.get());
-        m_peer->m_sessionEnd = std::make_unique<TSessionEnd>();
-        QObject::connect(m_peer->m_sessionEnd.get(), &TSessionEnd::Requested, qApp, [this] {
+        new TWaylandTitleBar(TitleBarFolder, m_peer->Windowing.get());
+        m_peer->SessionEnd = std::make_unique<TSessionEnd>();
+        QObject::connect(m_peer->SessionEnd.get(), &TSessionEnd::Requested, qApp, [this] {
             if (TForm *Main = MainForm())
                 CloseInnermostWindow(&WidgetOf(*Main));
         });
@@ -111,7 +113,7 @@ void TApplication::Run()
     QApplication::exec();
     // In order: the watch on the signals, the windows, then Qt, all before
     // main returns.
-    m_peer->m_sessionEnd.reset();
+    m_peer->SessionEnd.reset();
     m_forms.clear();
-    m_peer->m_windowing.reset();
+    m_peer->Windowing.reset();
 }
