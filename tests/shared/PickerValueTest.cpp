@@ -54,8 +54,7 @@ TEST_P(LoadingTheDescription, GivesTheStoredValueWhateverTheStart)
 INSTANTIATE_TEST_SUITE_P(PickerValue, LoadingTheDescription,
     testing::Values(TStartCase {"midnight", 45818.0},
         TStartCase {"last millisecond of a day", 45818.0 + 86399999.0 / 86400000.0},
-        TStartCase {"stored time of day already", 45000.0 + StoredFraction},
-        TStartCase {"negative start", -18260.25}));
+        TStartCase {"stored time of day already", 45000.0 + StoredFraction}, TStartCase {"negative start", -18260.25}));
 
 struct TSetterCase {
     const char *Name;
@@ -239,11 +238,14 @@ TEST_P(ClosedWithoutAChoice, LeavesTheValueBitForBit)
     EXPECT_TRUE(SameBits(Held.Value(), GetParam().Start));
 }
 
-// Values the record rounds to the millisecond.
+// Values the record rounds to the millisecond, some of them into the next
+// day, which the control then shows.
 INSTANTIATE_TEST_SUITE_P(PickerValue, ClosedWithoutAChoice,
     testing::Values(TStartCase {"stored value", StoredValue}, TStartCase {"day 0", 0.0},
         TStartCase {"negative day", NegativeStored}, TStartCase {"first day", -693593.0},
-        TStartCase {"last millisecond of the last day", 2958465.9999999884}));
+        TStartCase {"last millisecond of the last day", 2958465.9999999884},
+        TStartCase {"within half a millisecond of midnight", 45818.999999995},
+        TStartCase {"negative, within half a millisecond of midnight", -45818.999999995}));
 
 TEST(PickerValue, ChosenDayTakesTheControlsTimeOfDay)
 {
