@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsPaths, ApplicationTitle,
 INSTANTIATE_TEST_SUITE_P(PosixPaths, ApplicationTitle,
     testing::Values(TTitleCase {"/usr/bin/yashesapla", "yashesapla"}, TTitleCase {"/usr/bin/OKUL.YAS.EXE", "Okul"},
         TTitleCase {"/opt/my.tool.exe", "my"}, TTitleCase {"YasHesapla", "Yashesapla"},
-        TTitleCase {"/home/ali/.local/bin/", ""}, TTitleCase {"./Hesap-2.sh", "Hesap-2"},
-        TTitleCase {"", ""}));
+        TTitleCase {"/home/ali/.local/bin/", ""}, TTitleCase {"./Hesap-2.sh", "Hesap-2"}, TTitleCase {"", ""}));
 
 // Lower case the same whatever the user's language: İ becomes i, not i with
 // a dot above; I becomes i, not ı; a first character keeps its case in any
@@ -72,12 +71,11 @@ INSTANTIATE_TEST_SUITE_P(LettersBeyondAscii, ApplicationTitle,
 // letters around them are still lowered.
 INSTANTIATE_TEST_SUITE_P(InvalidUtf8, ApplicationTitle,
     testing::Values(TTitleCase {"C:\\YA\xDE.EXE", "Ya\xDE"}, TTitleCase {"\xDDZM\xDDR", "\xDDzm\xDDr"},
-        TTitleCase {"AB\xFF" "CD", "Ab\xFF" "cd"}, TTitleCase {"A\xC5", "A\xC5"},
-        TTitleCase {"A\xC5" "B", "A\xC5" "b"},
+        TTitleCase {"XY\xFFZ", "Xy\xFFz"}, TTitleCase {"Y\xC5", "Y\xC5"}, TTitleCase {"Y\xC5Z", "Y\xC5z"},
         // Overlong, surrogate and past U+10FFFF.
-        TTitleCase {"A\xC0\xAF" "B", "A\xC0\xAF" "b"}, TTitleCase {"A\xED\xA0\x80" "B", "A\xED\xA0\x80" "b"},
-        TTitleCase {"A\xF4\x90\x80\x80" "B", "A\xF4\x90\x80\x80" "b"},
+        TTitleCase {"Y\xC0\xAFZ", "Y\xC0\xAFz"}, TTitleCase {"Y\xED\xA0\x80Z", "Y\xED\xA0\x80z"},
+        TTitleCase {"Y\xF4\x90\x80\x80Z", "Y\xF4\x90\x80\x80z"},
         // A lone continuation byte, then a good Ş.
-        TTitleCase {"A\x9E\xC5\x9E", "A\x9E\xC5\x9F"}));
+        TTitleCase {"Y\x9E\xC5\x9E", "Y\x9E\xC5\x9F"}));
 
 } // namespace

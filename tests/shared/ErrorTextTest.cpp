@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(ErrorText, ErrorBoxEnding,
         // The characters just below the full stop, the full stop itself and
         // those just above it.
         TEndingCase {"a ", "a "}, TEndingCase {"a!", "a!"}, TEndingCase {"a)", "a)"}, TEndingCase {"a+", "a+"},
-        TEndingCase {"a,", "a,"}, TEndingCase {"a-", "a-"}, TEndingCase {"Done.", "Done."},
-        TEndingCase {"a/", "a/."}, TEndingCase {"Error 0", "Error 0."}, TEndingCase {"a:", "a:."},
-        TEndingCase {"a?", "a?."}, TEndingCase {"a]", "a]."}, TEndingCase {"a~", "a~."},
+        TEndingCase {"a,", "a,"}, TEndingCase {"a-", "a-"}, TEndingCase {"Done.", "Done."}, TEndingCase {"a/", "a/."},
+        TEndingCase {"Error 0", "Error 0."}, TEndingCase {"a:", "a:."}, TEndingCase {"a?", "a?."},
+        TEndingCase {"a]", "a]."}, TEndingCase {"a~", "a~."},
         // Control characters lie below it: a carriage return ends no
         // sentence.
         TEndingCase {"a\r", "a\r"}, TEndingCase {"a\t", "a\t"},

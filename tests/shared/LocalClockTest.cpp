@@ -32,7 +32,8 @@ TEST(LocalClock, TodayIsTheDateOfAReadingAroundIt)
         const TDateTimeRecord After = LocalNow();
         if (RecordToValue(After) < RecordToValue(Before))
             continue;
-        EXPECT_TRUE(Today == DateOf(Before) || Today == DateOf(After)) << Today << " between " << Before << " and " << After;
+        EXPECT_TRUE(Today == DateOf(Before) || Today == DateOf(After))
+            << Today << " between " << Before << " and " << After;
         return;
     }
     FAIL() << "the clock ran backward between every pair of readings";

@@ -60,7 +60,8 @@ TEST_P(MainWindowLayout, FollowsTheMeasuredTextHeight)
     for (size_t Control = 0; Control < ControlCount; ++Control) {
         SCOPED_TRACE(Control);
         EXPECT_EQ(Scaling.Scale(StoredBounds[Control]), Screen.Bounds[Control]);
-        EXPECT_EQ(Scaling.ScaleFontHeight(StoredFontHeights[Control], Screen.PixelsPerInch), Screen.FontHeights[Control]);
+        EXPECT_EQ(
+            Scaling.ScaleFontHeight(StoredFontHeights[Control], Screen.PixelsPerInch), Screen.FontHeights[Control]);
     }
 }
 
