@@ -118,17 +118,19 @@ INSTANTIATE_TEST_SUITE_P(FormCompiler, Settings,
             "    SetCaption(\"Ya\\305\\237 \\\"1\\\" \\\\ \\0152 \\360\\237\\230\\200\");\n"},
         TSettingCase {"string with a tab and a delete", Property("Caption", "<string>a&#9;b&#127;c</string>"),
             "    SetCaption(\"a\\011b\\177c\");\n"},
-        TSettingCase {"string kept with its spaces", Property("Caption", "<string> a </string>"),
-            "    SetCaption(\" a \");\n"},
+        TSettingCase {
+            "string kept with its spaces", Property("Caption", "<string> a </string>"), "    SetCaption(\" a \");\n"},
         TSettingCase {"empty string", Property("Caption", "<string></string>"), "    SetCaption(\"\");\n"},
         TSettingCase {"control", Control("TButton", "Button1", ""),
             "    Button1 = new TButton(this);\n"
             "    Button1->SetName(\"Button1\");\n"},
-        TSettingCase {"control's setting", Control("TButton", "Button1", Property("Caption", "<string>Hesapla</string>")),
+        TSettingCase {"control's setting",
+            Control("TButton", "Button1", Property("Caption", "<string>Hesapla</string>")),
             "    Button1 = new TButton(this);\n"
             "    Button1->SetName(\"Button1\");\n"
             "    Button1->SetCaption(\"Hesapla\");\n"},
-        TSettingCase {"control's enumerator", Control("TLabel", "Label1", Property("Alignment", "<enum>taCenter</enum>")),
+        TSettingCase {"control's enumerator",
+            Control("TLabel", "Label1", Property("Alignment", "<enum>taCenter</enum>")),
             "    Label1 = new TLabel(this);\n"
             "    Label1->SetName(\"Label1\");\n"
             "    Label1->SetAlignment(TLabel::taCenter);\n"},
@@ -172,8 +174,8 @@ TEST(FormCompiler, GivesTheFontOnceBeforeTheFirstControlOrAfterTheLastSetting)
 
 TEST(FormCompiler, GivesAFormWithNoControlsItsFontAfterItsLastSetting)
 {
-    const std::string Source = Compile(
-        Described(Property("Font.Name", "<string>Tahoma</string>") + Property("Left", "<number>1</number>")));
+    const std::string Source =
+        Compile(Described(Property("Font.Name", "<string>Tahoma</string>") + Property("Left", "<number>1</number>")));
     EXPECT_EQ(Body(Source), "    SetLeft(1);\n    SetFont({.Name = \"Tahoma\"});\n");
 }
 
@@ -214,8 +216,8 @@ class FontStyle : public testing::TestWithParam<TStyleCase> { };
 
 TEST_P(FontStyle, SetsEachFlagAsItself)
 {
-    const std::string Source = Compile(
-        Described(Property("Font.Style", "<set>" + std::string(GetParam().Styles) + "</set>")));
+    const std::string Source =
+        Compile(Described(Property("Font.Style", "<set>" + std::string(GetParam().Styles) + "</set>")));
     EXPECT_EQ(FontCall(Source), "SetFont({.Style = " + std::string(GetParam().Initializer) + "});");
 }
 
@@ -229,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(FormCompiler, FontStyle,
 TEST(FormCompiler, KeepsTheFontsCharacterSet)
 {
     for (const char *Charset : {"0", "1", "162", "255"})
-        EXPECT_EQ(FontCall(Compile(Described(Property("Font.Charset", "<number>" + std::string(Charset) + "</number>")))),
+        EXPECT_EQ(
+            FontCall(Compile(Described(Property("Font.Charset", "<number>" + std::string(Charset) + "</number>")))),
             "SetFont({.Charset = " + std::string(Charset) + "});");
 }
 
@@ -237,12 +240,12 @@ TEST(FormCompiler, ChainsTheTabOrderAfterTheControls)
 {
     // In TabOrder's order, not the stored one; a control without one is not
     // in the chain.
-    const std::string Source =
-        Compile(Described(Control("TButton", "Button2", Property("TabOrder", "<number>2</number>"))
-            + Control("TLabel", "Label1", "")
-            + Control("TButton", "Button0", Property("TabOrder", "<number>0</number>"))
-            + Control("TButton", "Button1", Property("TabOrder", "<number>1</number>"))));
-    EXPECT_TRUE(Source.ends_with("    Button1->SetName(\"Button1\");\n    SetTabOrder({Button0, Button1, Button2});\n}\n"))
+    const std::string Source = Compile(Described(
+        Control("TButton", "Button2", Property("TabOrder", "<number>2</number>")) + Control("TLabel", "Label1", "")
+        + Control("TButton", "Button0", Property("TabOrder", "<number>0</number>"))
+        + Control("TButton", "Button1", Property("TabOrder", "<number>1</number>"))));
+    EXPECT_TRUE(
+        Source.ends_with("    Button1->SetName(\"Button1\");\n    SetTabOrder({Button0, Button1, Button2});\n}\n"))
         << Source;
     EXPECT_EQ(Source.find("TabOrder"), Source.rfind("TabOrder")) << Source;
 
@@ -340,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, FaultyDescription,
             "line 4: TLabel Label 1 is no C++ class and name"},
         TRefusalCase {"unknown value type", Described(Property("Left", "<point><x>1</x></point>")),
             "line 4: unknown value type point"},
-        TRefusalCase {"bad number", Described(Property("Font.Height", "<number>-1x</number>")),
-            "line 4: bad number value -1x"},
+        TRefusalCase {
+            "bad number", Described(Property("Font.Height", "<number>-1x</number>")), "line 4: bad number value -1x"},
         TRefusalCase {"number too large", Described(Property("Left", "<number>2147483648</number>")),
             "line 4: bad number value 2147483648"},
         TRefusalCase {"bad bool", Described(Property("AutoSize", "<bool>yes</bool>")), "line 4: bad bool value yes"},
@@ -360,9 +363,12 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, FaultyDescription,
         TRefusalCase {"font colour part out of range",
             Described(Property("Font.Color", "<color><blue>-1</blue></color>")),
             "line 4: a colour's parts run from 0 to 255, not -1"},
-        TRefusalCase {"bad rectangle part", Described(Property("Bounds", "<rect><z>1</z></rect>")), "line 4: bad part z 1"},
-        TRefusalCase {"value-less property", Described("<property name=\"Left\"/>"), "line 4: property Left has no value"},
-        TRefusalCase {"font height 0", Described(Property("Font.Height", "<number>0</number>")), "line 4: font height 0"},
+        TRefusalCase {
+            "bad rectangle part", Described(Property("Bounds", "<rect><z>1</z></rect>")), "line 4: bad part z 1"},
+        TRefusalCase {
+            "value-less property", Described("<property name=\"Left\"/>"), "line 4: property Left has no value"},
+        TRefusalCase {
+            "font height 0", Described(Property("Font.Height", "<number>0</number>")), "line 4: font height 0"},
         TRefusalCase {"unknown font style", Described(Property("Font.Style", "<set>fsBold|fsBlink</set>")),
             "line 4: unknown font style fsBlink"},
         TRefusalCase {"character set below 0", Described(Property("Font.Charset", "<number>-1</number>")),
@@ -389,14 +395,14 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, FaultyDescription,
             Described(Control("TButton", "Button1", Property("OnClick", "<string>Button1Click()</string>"))),
             "line 4: OnClick names no handler"},
         TRefusalCase {"a fault further down",
-            Described(Control("TLabel", "Label1", "\n" + Property("Left", "<number>1</number>") + "\n\n"
-                    + Property("Top", "<number>y</number>"))),
+            Described(Control("TLabel", "Label1",
+                "\n" + Property("Left", "<number>1</number>") + "\n\n" + Property("Top", "<number>y</number>"))),
             "line 7: bad number value y"}));
 
 INSTANTIATE_TEST_SUITE_P(Xml, FaultyDescription,
-    testing::Values(TRefusalCase {"document cut short",
-                        "<ui version=\"4.0\">\n<widget class=\"TForm1\" name=\"Form1\">\n",
-                        "line 3: the document ends inside widget"},
+    testing::Values(
+        TRefusalCase {"document cut short", "<ui version=\"4.0\">\n<widget class=\"TForm1\" name=\"Form1\">\n",
+            "line 3: the document ends inside widget"},
         TRefusalCase {"empty document", "", "line 1: no element"},
         TRefusalCase {"end tag of another element", Described("<property name=\"Left\"><number>1</enum></property>"),
             "line 4: the end tag does not match number"},
@@ -422,6 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Xml, FaultyDescription,
             "line 4: a declaration or CDATA section"},
         TRefusalCase {"document type", "<!DOCTYPE ui>\n<ui/>", "line 1: a declaration"},
         TRefusalCase {"comment never closed", "<ui>\n<!-- open\n", "line 3: the document ends inside a comment"},
-        TRefusalCase {"second element", "<ui version=\"4.0\">\n</ui>\n<ui/>", "line 3: content after the document's element"}));
+        TRefusalCase {
+            "second element", "<ui version=\"4.0\">\n</ui>\n<ui/>", "line 3: content after the document's element"}));
 
 } // namespace
