@@ -158,7 +158,8 @@ private:
         const bool Hexadecimal = Name[1] == 'x';
         const std::string_view Digits = Name.substr(Hexadecimal ? 2 : 1);
         unsigned long Code = 0;
-        const auto [Stop, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
+        const auto [Stop, Error] =
+            std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
         if (Digits.empty() || Error != std::errc() || Stop != Digits.data() + Digits.size() || Code == 0
             || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
             Fail("a bad character reference &" + std::string(Name) + ";");
@@ -246,5 +247,24 @@ std::string TXmlElement::Attribute(std::string_view AttributeName) const
 
 TXmlElement ReadXml(std::string_view Document)
 {
-    return TXmlReader(Document).Read();
+    // A byte order mark, as editors on Windows write one, is no character
+    // of the document.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (Document.starts_with(ByteOrderMark))
+        Document.remove_prefix(ByteOrderMark.size());
+    // End-of-line handling: CR LF and a lone CR read as LF before anything
+    // else, so that texts and line numbers do not depend on the line ends
+    // the file was checked out with.
+    std::string Lines;
+    Lines.reserve(Document.size());
+    for (size_t At = 0; At < Document.size(); ++At) {
+        if (Document[At] != '\r') {
+            Lines += Document[At];
+            continue;
+        }
+        Lines += '\n';
+        if (At + 1 < Document.size() && Document[At + 1] == '\n')
+            ++At;
+    }
+    return TXmlReader(Lines).Read();
 }

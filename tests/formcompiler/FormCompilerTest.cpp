@@ -285,12 +285,16 @@ TEST(FormCompiler, ReadsXmlAsXmlIsWritten)
 TEST(FormCompiler, ReadsCrLfLineEndsAsLineFeeds)
 {
     // A description checked out with Windows line ends compiles to the same
-    // calls, and counts its lines alike.
-    const std::string Plain = Described(Control("TLabel", "Label1", Property("Left", "<number>3</number>")));
+    // calls, a text across lines included, and counts its lines alike; a
+    // carriage return of the text's own is a reference.
+    const std::string Plain = Described(Control("TLabel", "Label1",
+        Property("Left", "<number>3</number>") + "\n" + Property("Caption", "<string>two\nlines&#13;</string>")));
     std::string WithCrLf;
     for (const char Character : Plain)
         WithCrLf += Character == '\n' ? std::string("\r\n") : std::string(1, Character);
-    EXPECT_EQ(Compile(WithCrLf), Compile(Plain));
+    const std::string Source = Compile(Plain);
+    EXPECT_NE(Source.find("SetCaption(\"two\\012lines\\015\");"), std::string::npos) << Source;
+    EXPECT_EQ(Compile(WithCrLf), Source);
 
     try {
         Compile("<ui version=\"4.0\">\r\n<class>TForm1</class>\r\n<widget class=\"TForm1\" name=\"Form1\">\r\n\r\n"
@@ -299,6 +303,14 @@ TEST(FormCompiler, ReadsCrLfLineEndsAsLineFeeds)
     } catch (const std::runtime_error &Failure) {
         EXPECT_STREQ(Failure.what(), "line 5: bad number value x");
     }
+}
+
+TEST(FormCompiler, ReadsADescriptionThatStartsWithAByteOrderMark)
+{
+    // As editors on Windows save UTF-8.
+    const std::string Plain = Described(Property("Caption", "<string>Yaş</string>"));
+    EXPECT_EQ(Compile("\xEF\xBB\xBF" + Plain), Compile(Plain));
+    EXPECT_EQ(Compile("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + Plain), Compile(Plain));
 }
 
 struct TRefusalCase {
