@@ -24,6 +24,6 @@ struct TXmlElement {
     std::string Attribute(std::string_view AttributeName) const;
 };
 
-// The root element of Document. Throws std::runtime_error naming the line
-// for a document that is not well-formed.
+// The root element of Document, which is UTF-8. Throws std::runtime_error
+// naming the line for a document that is not well-formed or not UTF-8.
 TXmlElement ReadXml(std::string_view Document);

@@ -441,6 +441,20 @@ INSTANTIATE_TEST_SUITE_P(Xml, FaultyDescription,
         TRefusalCase {"document type", "<!DOCTYPE ui>\n<ui/>", "line 1: a declaration"},
         TRefusalCase {"comment never closed", "<ui>\n<!-- open\n", "line 3: the document ends inside a comment"},
         TRefusalCase {
-            "second element", "<ui version=\"4.0\">\n</ui>\n<ui/>", "line 3: content after the document's element"}));
+            "second element", "<ui version=\"4.0\">\n</ui>\n<ui/>", "line 3: content after the document's element"},
+        // Saved in code page 1254: Yaş with ş as the byte FE.
+        TRefusalCase {"text in another encoding", Described("\n" + Property("Caption", "<string>Ya\xFE</string>")),
+            "line 5: text that is not UTF-8"},
+        TRefusalCase {"UTF-8 cut short", Described(Property("Caption", "<string>Ya\xC5</string>")),
+            "line 4: text that is not UTF-8"},
+        TRefusalCase {"overlong UTF-8", Described(Property("Caption", "<string>\xC0\xAF</string>")),
+            "line 4: text that is not UTF-8"},
+        TRefusalCase {"surrogate in UTF-8", Described(Property("Caption", "<string>\xED\xA0\x80</string>")),
+            "line 4: text that is not UTF-8"},
+        TRefusalCase {"past U+10FFFF", Described(Property("Caption", "<string>\xF4\x90\x80\x80</string>")),
+            "line 4: text that is not UTF-8"},
+        TRefusalCase {"name in another encoding",
+            "<ui version=\"4.0\">\r\n<class>TForm1</class>\r\n<widget class=\"TForm1\" name=\"F\xFD\"/>\r\n</ui>",
+            "line 3: text that is not UTF-8"}));
 
 } // namespace
