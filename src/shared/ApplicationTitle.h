@@ -15,7 +15,9 @@
 //   ApplicationTitleFromPath("/usr/bin/OKUL.YAS.EXE");                          // "Okul"
 //   ApplicationTitleFromPath("/opt/my.tool.exe");                                // "my"
 //
-// Lower case is Unicode's simple mapping for the Latin, Greek and Cyrillic
-// letters (ŞİMDİ becomes Şimdi: İ turns to i), the same whatever the
-// user's language. Bytes that are not UTF-8 are kept as they are.
+// Lower case is Unicode's simple mapping, the same whatever the user's
+// language, for the letters of Basic Latin, Latin-1 and Latin Extended-A
+// (Turkish among them: ŞİMDİ becomes Şimdi, İ turning to i) and of the
+// modern Greek and Cyrillic alphabets; other characters keep their case.
+// Bytes that are not UTF-8 are kept as they are.
 std::string ApplicationTitleFromPath(std::string_view ProgramPath);
