@@ -166,6 +166,9 @@ def program_environment(today_file=None, preload=None, base=None):
             FAKETIME_TIMESTAMP_FILE=today_file,
             FAKETIME_NO_CACHE="1",
             FAKETIME_DONT_FAKE_MONOTONIC="1",
+            # The clock only: file times, which libfaketime guards with a
+            # semaphore shared between processes, stay as they are.
+            NO_FAKE_STAT="1",
             # Built with AddressSanitizer, the program loads its runtime
             # after the preloaded clock.
             ASAN_OPTIONS=":".join(filter(None, (environment.get("ASAN_OPTIONS"), "verify_asan_link_order=0"))),

@@ -158,7 +158,7 @@ start_program() { # [ENV OPTIONS...]
     # clock's hangs tools that are not built with it.
     env --default-signal=INT "$@" setsid env LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 \
         LD_PRELOAD="$program_preload" FAKETIME_TIMESTAMP_FILE="$work/today" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
         "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     window=$(timeout "$patience" xdotool search --sync --onlyvisible --name "$caption_pattern" | head -n 1)
