@@ -31,7 +31,7 @@ import tempfile
 import pyatspi
 
 import atspi_window
-from atspi_window import day_name, field_text
+from atspi_window import add_months, day_name, field_text, last_of_month
 
 PROGRAM, ARTIFACTS, FAKETIME = sys.argv[1:4]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -56,18 +56,6 @@ SHOWN = (
 OPENINGS = ("F4", "alt+Down", "arrow")
 HEADINGS = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
 DAY_NAME = re.compile(r"^\d{1,2} \S+ \d{4} \S+$")
-
-
-def add_months(day, months):
-    month = day.month - 1 + months
-    year = day.year + month // 12
-    month = month % 12 + 1
-    last = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)).day
-    return datetime.date(year, month, min(day.day, last))
-
-
-def last_of_month(day):
-    return add_months(day.replace(day=1), 1) - datetime.timedelta(days=1)
 
 
 # Each key, and the day it moves to.
