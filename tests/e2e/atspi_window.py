@@ -86,6 +86,10 @@ day_name(day)
     A datetime.date as the calendar names its day: "23 Ocak 2017 Pazartesi".
 field_text(day)
     A datetime.date as the date field shows it: "3.04.1990".
+add_months(day, months), last_of_month(day)
+    The day months later, on the month's last day where the month is
+    shorter, as the calendar's Page Down and Page Up move; the last day of
+    day's month, as its End moves.
 settle(accessible)
     Delivers every event that accessible's application sent before it
     answered a question put to it now.
@@ -95,6 +99,7 @@ FocusEvents()
 """
 
 from collections import namedtuple
+import datetime
 import os
 import subprocess
 import sys
@@ -409,3 +414,15 @@ def day_name(day):
 
 def field_text(day):
     return f"{day.day}.{day.month:02}.{day.year}"
+
+
+def add_months(day, months):
+    month = day.month - 1 + months
+    year = day.year + month // 12
+    month = month % 12 + 1
+    last = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)).day
+    return datetime.date(year, month, min(day.day, last))
+
+
+def last_of_month(day):
+    return add_months(day.replace(day=1), 1) - datetime.timedelta(days=1)

@@ -7,14 +7,15 @@ and with a click on the field's arrow, each of them once the first, on dates
 far from today and in today's month.
 
 Opened, the calendar is one of the application's windows; its table of days
-answers as a table (six weeks of seven days under their weekday headings);
-the day the field shows is its one selected and focused day, and the focus
-is told on that day, never another. Asked about rows, columns and children
-it does not have, the table answers as about no cell, and the program goes
-on. Each of Right, Down, Left, Up, Page
-Down, Page Up, End and Home moves to the day it says, and the focus is told
-on that day and no other. Escape closes the calendar and leaves the field
-as it was; Enter chooses the day, which the field then shows.
+answers as a table (six weeks of seven days under their weekday headings),
+each day a list item that knows its place in it; the day the field shows is
+its one selected and focused day, and the focus is told on that day, never
+another. Asked about rows, columns and children it does not have, the table
+answers as about no cell, and the program goes on. Each of Right, Down,
+Left, Up, Page Down, Page Up, End and Home moves to the day it says, and the
+focus is told on that day and no other. Escape closes the calendar and
+leaves the field as it was; Enter chooses the day, which the field then
+shows.
 
     dbus-run-session -- python3 calendar_atspi.py PROGRAM ARTIFACT_DIR FAKETIME_LIBRARY
 
@@ -31,7 +32,7 @@ import tempfile
 import pyatspi
 
 import atspi_window
-from atspi_window import day_name, field_text
+from atspi_window import add_months, day_name, field_text, last_of_month
 
 PROGRAM, ARTIFACTS, FAKETIME = sys.argv[1:4]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -56,18 +57,6 @@ SHOWN = (
 OPENINGS = ("F4", "alt+Down", "arrow")
 HEADINGS = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
 DAY_NAME = re.compile(r"^\d{1,2} \S+ \d{4} \S+$")
-
-
-def add_months(day, months):
-    month = day.month - 1 + months
-    year = day.year + month // 12
-    month = month % 12 + 1
-    last = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)).day
-    return datetime.date(year, month, min(day.day, last))
-
-
-def last_of_month(day):
-    return add_months(day.replace(day=1), 1) - datetime.timedelta(days=1)
 
 
 # Each key, and the day it moves to.
@@ -202,8 +191,25 @@ def check_table(run, calendar, day, after):
         run.fail(f"{after}: selected {selected}, focused {focused}, not {day_name(day)!r}")
     index = selected[0][0]
     row, column = grid.getRowAtIndex(index), grid.getColumnAtIndex(index)
-    if grid.getAccessibleAt(row, column).name != day_name(day) or column != day.weekday():
+    cell = grid.getAccessibleAt(row, column)
+    if cell.name != day_name(day) or column != day.weekday():
         run.fail(f"{after}: {day_name(day)!r} is at row {row}, column {column} of the table")
+    # A list item, which a screen reader reads alone, where it reads a table
+    # cell's whole row, the week, as the keyboard enters it. Where Qt's
+    # bridge has the table cell interface (from Qt 6.5), the day answers
+    # there for its place, its table and its weekday's heading.
+    if cell.getRole() != pyatspi.ROLE_LIST_ITEM:
+        run.fail(f"{after}: {day_name(day)!r} is a {cell.getRoleName()}, not a list item")
+    try:
+        place = cell.queryTableCell()
+    except NotImplementedError:
+        return
+    found, cell_row, cell_column = place.position
+    headings = [heading.name for heading in place.columnHeaderCells]
+    if (found, cell_row, cell_column) != (True, row, column) or place.get_table() != table \
+            or headings != [HEADINGS[column]]:
+        run.fail(f"{after}: {day_name(day)!r} answers as the table cell at {place.position}"
+                 f" under {headings}, not at row {row}, column {column} under {HEADINGS[column]!r}")
 
 
 def work_the_calendar(run, program, focus, opening, shown, close, beyond=False):

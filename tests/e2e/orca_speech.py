@@ -2,11 +2,13 @@
 the keyboard: "Hesapla" pressed twice, a birth date after today typed and
 pressed, an age that cannot be computed pressed; then, with the program
 started anew on other todays, the calendar opened from the field (Tab, then
-F4 or Alt+Down), walked by day and by week, and closed with Enter and with
-Escape: Orca names each day reached with its month and year, never a day of
-another week (entering a week, it reads the table's row, the week, whole;
-within a week, the day alone), and then the field with its date. Every check compares what Orca would
-speak, as its debug log records it, with the literal text.
+F4, Alt+Down or a click on the field's arrow), walked by day, week and
+month, to a month's first and last day, and closed with Enter and with
+Escape. Opening the calendar, Orca names the field's day with its month and
+year; each key that moves in it, the day reached; each of them once, and no
+other day. Closing it, Orca says the field with its date, and no day. Every
+check compares what Orca would speak, as its debug log records it, with the
+literal text.
 
     orca_speech.py PROGRAM TODAY_FILE PRELOAD WORK_DIR ANNOUNCED_BY
 
@@ -30,9 +32,13 @@ import threading
 import time
 import tty
 
+import pyatspi
+
 import atspi_window
+from atspi_window import add_months, last_of_month
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
+FIELD = "Doğum tarihi"
 # Born on the picker's first date, 23 January 2017; today 15 June 2022. The
 # three result lines in reading order, top to bottom.
 RESULT_LINES = (
@@ -56,9 +62,30 @@ DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
 # the calendar starts on today when it is first opened. The first is the
 # today of the presses before.
 CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00")
-# Keys in the open calendar, and the days they move by.
-CALENDAR_WALK = (("Right", 1), ("Down", 7), ("Down", 7), ("Left", -1), ("Up", -7))
-AFTER_ENTER_WALK = (("Left", -1), ("Up", -7))
+# The openings of the calendar, each the first of one today's round.
+OPENINGS = ("F4", "alt+Down", "arrow")
+# Keys in the open calendar, and the days they move to, from 23 January
+# 2017: the first walk, closed with Enter, crosses into the next week, the
+# next month and back, and lands on the 31st with Down and on a month's
+# first and last day, Page Down from 31 January on February's last; the
+# second is closed with Escape, the third with Enter again.
+WALK_TO_ENTER = (
+    ("Right", lambda day: day + datetime.timedelta(days=1)),
+    ("Down", lambda day: day + datetime.timedelta(days=7)),
+    ("Next", lambda day: add_months(day, 1)),
+    ("Home", lambda day: day.replace(day=1)),
+    ("End", last_of_month),
+    ("Left", lambda day: day - datetime.timedelta(days=1)),
+    ("Up", lambda day: day - datetime.timedelta(days=7)),
+    ("Prior", lambda day: add_months(day, -1)),
+)
+WALK_TO_ESCAPE = (
+    ("Left", lambda day: day - datetime.timedelta(days=1)),
+    ("Up", lambda day: day - datetime.timedelta(days=7)),
+    ("Next", lambda day: add_months(day, 1)),
+    ("End", last_of_month),
+)
+WALK_TO_ENTER_AGAIN = (("Down", lambda day: day + datetime.timedelta(days=7)),)
 # A day's name anywhere in what Orca says.
 DAY_NAME = re.compile(
     r"\b\d{1,2} (?:" + "|".join(atspi_window.MONTHS) + r") \d{4} (?:" + "|".join(atspi_window.WEEKDAYS) + r")\b"
@@ -375,38 +402,36 @@ def press_for_the_boxes(log, wording, announcement, today_file):
     atspi_window.set_today(today_file, NORMAL_TODAY)
 
 
-def names_day(said, day):
-    # Orca may put the cell's state before its name ("not selected").
-    return re.search(r"(^|\s)" + re.escape(day) + r"\b", said) is not None
-
-
 def named_days(said):
     return DAY_NAME.findall(said)
 
 
-def week_of(day):
-    monday = day - datetime.timedelta(days=day.weekday())
-    return [atspi_window.day_name(monday + datetime.timedelta(days=number)) for number in range(7)]
+def open_with(opening):
+    if opening != "arrow":
+        key(opening)
+        return
+    # The arrow is the field's right end, as the mouse finds it.
+    window = atspi_window.find_window(CAPTION)
+    field = atspi_window.control(window, FIELD).accessible
+    x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(x + width - 10), str(y + height // 2), "click", "1"], check=True)
 
 
-def expect_day(log, pressed, day, before=None):
-    """After pressing: Orca names day. Entering another week, Orca reads the
-    table's row, the week, whole; moving within a week it names the day
-    alone. Never a day of another week."""
+def expect_day(log, pressed, day):
+    """After pressing (a key, or "arrow" for a click on the field's arrow):
+    Orca names day, once, and no other day."""
     log.settle()
     mark = len(log.spoken)
-    key(pressed)
+    open_with(pressed)
     name = atspi_window.day_name(day)
-    said_day = lambda: any(names_day(said, name) for said in log.spoken[mark:])
-    if not check(log.wait_for(f"{name} after {pressed}", said_day),
+    heard = lambda: [named for said in log.spoken[mark:] for named in named_days(said)]
+    if not check(log.wait_for(f"{name} after {pressed}", lambda: name in heard()),
                  f"{pressed} in the calendar: Orca said {log.spoken_since(mark)}, not {name!r}"):
         return
     log.settle()
-    heard = [named for said in log.spoken_since(mark) for named in named_days(said)]
-    same_week = before is not None and week_of(before) == week_of(day)
-    allowed = [name] if same_week else week_of(day)
-    check(all(named in allowed for named in heard),
-          f"{pressed} in the calendar: Orca named {heard}, where only {allowed} may be")
+    print(f"orca: {pressed} on {name}: {log.spoken_since(mark)}")
+    check(heard() == [name], f"{pressed} in the calendar: Orca named {heard()}, not {name!r} alone,"
+          f" in {log.spoken_since(mark)}")
 
 
 def expect_field(log, wording, pressed, day, what):
@@ -418,31 +443,35 @@ def expect_field(log, wording, pressed, day, what):
     field = wording["field"].format(atspi_window.field_text(day))
     if check(log.wait_for(f"the date field after {what}", log.said(mark, field)),
              f"{what}: Orca said {log.spoken_since(mark)}, not {field!r}"):
+        print(f"orca: {pressed} to the field on {atspi_window.field_text(day)}: {log.spoken_since(mark)}")
         named = [said for said in log.spoken_since(mark) if named_days(said)]
         check(not named, f"{what}: Orca named days: {named}")
 
 
 def walk_calendar(log, wording, first_opening):
-    """From "Hesapla", with the field showing FIRST_DATE: Tab to the field,
-    the calendar opened with first_opening, walked, closed with Enter;
-    opened again with the other opening, walked, closed with Escape."""
+    """From "Hesapla", with the field showing FIRST_DATE: Tab to the field;
+    the calendar opened three times, first_opening first, each time walked
+    and closed, by turns with Enter, Escape and Enter."""
     day = datetime.date(2017, 1, 23)
     expect_field(log, wording, "Tab", day, "Tab to the field")
-    openings = ("F4", "alt+Down") if first_opening == "F4" else ("alt+Down", "F4")
-    for opening, walk, close in ((openings[0], CALENDAR_WALK, "Return"), (openings[1], AFTER_ENTER_WALK, "Escape")):
+    first = OPENINGS.index(first_opening)
+    openings = OPENINGS[first:] + OPENINGS[:first]
+    walks = ((WALK_TO_ENTER, "Return"), (WALK_TO_ESCAPE, "Escape"), (WALK_TO_ENTER_AGAIN, "Return"))
+    for opening, (walk, close) in zip(openings, walks):
         expect_day(log, opening, day)
-        chosen = day
-        for pressed, days in walk:
-            before, chosen = chosen, chosen + datetime.timedelta(days=days)
-            expect_day(log, pressed, chosen, before)
+        reached = day
+        for pressed, moved in walk:
+            reached = moved(reached)
+            expect_day(log, pressed, reached)
         if close == "Return":
-            day = chosen
+            day = reached
         expect_field(log, wording, close, day, f"{close} in the calendar")
 
 
 def calendar_rounds(log, wording, process, program, today_file, preload, work):
     """The calendar walked on each of the todays, the program started anew
-    for each but the first; gives the program that runs at the end."""
+    for each but the first, each round opening it first in another way;
+    gives the program that runs at the end."""
     for number, today in enumerate(CALENDAR_TODAYS):
         if number > 0:
             process = restart_program(log, process, program, today_file, today, preload, work)
@@ -458,7 +487,7 @@ def calendar_rounds(log, wording, process, program, today_file, preload, work):
             type_text(FIRST_DATE)
             key("Tab")
         log.settle()
-        walk_calendar(log, wording, "F4" if number % 2 == 0 else "alt+Down")
+        walk_calendar(log, wording, OPENINGS[number % len(OPENINGS)])
     return process
 
 
@@ -512,8 +541,9 @@ def main():
     print(
         "orca: the results spoken once a press, twice for two; the date message spoken for a birth date"
         " after today, the error box for an age beyond the calendar; on"
-        f" {len(CALENDAR_TODAYS)} todays the calendar opened with F4 and Alt+Down, each day reached named with its"
-        " date, no day of another week, the field spoken with its new date after Enter and its date after Escape"
+        f" {len(CALENDAR_TODAYS)} todays the calendar opened with F4, Alt+Down and the arrow, the day opened on"
+        " and each day reached named once with its date, no other day, the field spoken with its new date after"
+        " Enter and its date after Escape"
     )
 
 

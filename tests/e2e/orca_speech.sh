@@ -3,7 +3,7 @@
 # program while keys are pressed, on an X server of its own and under a
 # session bus of its own with the accessibility bus behind it, as a
 # desktop with a screen reader has them. Afterwards nothing of that session
-# may be left running.
+# may be left running. Orca's debug log is kept in ARTIFACT_DIR.
 #
 #   orca_speech.sh PROGRAM WINDOW_PROBE ARTIFACT_DIR ANNOUNCED_BY
 #
@@ -38,11 +38,14 @@ driver_pid=$!
 wait "$driver_pid"
 status=$?
 cat "$work/driver.log"
+# Orca's debug log kept whatever the outcome: what it said, and why.
+mkdir -p "$artifacts"
+rm -f "$artifacts/orca-debug.log" "$artifacts/orca.out"
+cp "$work/orca-debug.log" "$work/orca.out" "$artifacts"/ 2>/dev/null
 if [[ $status -ne 0 ]]; then
-    mkdir -p "$artifacts"
-    cp "$work/orca-debug.log" "$work/orca.out" "$artifacts"/ 2>/dev/null
     fail "Orca did not say what was expected ($(describe_status "$status")); its debug log is kept in $artifacts"
 fi
+echo "$test_name: Orca's debug log is kept in $artifacts"
 
 session=$driver_pid
 ended_session() { [[ -z $(ps -o pid=,stat=,args= -s "$session" | awk '$2 !~ /^Z/') ]]; }

@@ -129,7 +129,7 @@ QString TestDayGridAccessible::HeardOtherThan(const TAccessibilityEvents &Events
     QStringList Heard;
     bool Wrong = false;
     for (const TAccessibilityEvents::TEvent &Event : Events.Of(QAccessible::Focus)) {
-        if (Event.Role != QAccessible::Cell || Event.Invisible)
+        if (Event.Role != QAccessible::ListItem || Event.Invisible)
             continue;
         Heard.append(Event.Name + (Event.Focused ? QString() : QStringLiteral(" (not focused)")));
         Wrong = Wrong || Event.Name != DayName(Marked) || !Event.Focused;
@@ -137,7 +137,7 @@ QString TestDayGridAccessible::HeardOtherThan(const TAccessibilityEvents &Events
     const QList<TAccessibilityEvents::TEvent> Focus = Events.Of(QAccessible::Focus);
     if (Focus.isEmpty() && Marked == Before)
         return QString();
-    const bool EndsOnTheDay = !Focus.isEmpty() && Focus.last().Role == QAccessible::Cell;
+    const bool EndsOnTheDay = !Focus.isEmpty() && Focus.last().Role == QAccessible::ListItem;
     if (Heard.isEmpty() || Wrong || !EndsOnTheDay)
         return QStringLiteral("heard [%1] for %2").arg(Heard.join(QStringLiteral(", ")), DayName(Marked));
     return QString();
@@ -189,12 +189,15 @@ void TestDayGridAccessible::gridAnswersAsATable()
     QVERIFY(Shown->state().focused && Shown->state().selected);
     QCOMPARE(Grid->childAt(Shown->rect().center().x(), Shown->rect().center().y()), Shown);
 
-    // Each day knows its place, and the heading of its column.
+    // Each day knows its place, and the heading of its column; it is a list
+    // item, which a screen reader reads alone, where it reads the whole row
+    // of a table cell as the keyboard enters another week.
     const QStringList Headings {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
     QStringList Days;
     for (int Row = 0; Row < Table->rowCount(); ++Row) {
         for (int Column = 0; Column < Table->columnCount(); ++Column) {
             QAccessibleInterface *Day = Table->cellAt(Row, Column);
+            QCOMPARE(Day->role(), QAccessible::ListItem);
             QAccessibleTableCellInterface *Cell = Day->tableCellInterface();
             QVERIFY(Cell);
             QCOMPARE(std::pair(Cell->rowIndex(), Cell->columnIndex()), std::pair(Row, Column));
@@ -218,7 +221,7 @@ void TestDayGridAccessible::gridAnswersAsATable()
         QAccessibleInterface *Child = Grid->child(Index);
         QVERIFY(Child);
         QCOMPARE(Grid->indexOfChild(Child), Index);
-        if (Child->role() == QAccessible::Cell)
+        if (Child->role() == QAccessible::ListItem)
             ++DayChildren;
         else if (Child->text(QAccessible::Name).isEmpty())
             QVERIFY(Child->state().invisible);

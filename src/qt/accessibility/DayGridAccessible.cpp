@@ -25,7 +25,8 @@ constexpr int Nowhere = std::numeric_limits<int>::min();
 // day, named with its whole date, a weekday heading or week number, or a
 // place of the table view's own hidden headers, which has no name and is
 // never seen. Only a day is a table cell to the reader, in its week's row
-// and its weekday's column, under that weekday's heading.
+// and its weekday's column, under that weekday's heading, though of the list
+// item role, which a screen reader reads alone (see the grid's header).
 //
 // A row and column outside the table are answered with a cell too, one of
 // no place (row and column -1, spanning nothing, never selected): Qt's
@@ -116,7 +117,7 @@ QAccessible::Role TDayCellAccessible::role() const
 {
     switch (Kind()) {
     case TKind::Day:
-        return QAccessible::Cell;
+        return QAccessible::ListItem;
     case TKind::Heading:
         return QAccessible::ColumnHeader;
     case TKind::WeekNumber:

@@ -4,8 +4,15 @@
 // which says nothing of the month when the keyboard crosses into the next
 // one. The weekday headings are the columns' header cells; the day under the
 // keyboard is the table's focused child, the chosen day its selected cell.
-// A screen reader may read a table's row whole as the keyboard enters it, as
-// Orca does by default: here the week of the day reached.
+//
+// A day is a list item of the table, not a table cell. Orca reads a table
+// cell's whole row whenever the keyboard enters another row, by default in a
+// table outside a document (its shouldReadFullRow, the "speak full row"
+// setting for GUI tables); it knows a cell by its role, and a calendar's row
+// is a week: seven dates for the one reached. An object of another role it
+// reads alone, a list item as the option reached in a list. The day still
+// answers for its row, column, heading and choice through the table cell
+// interface, and the table for its rows, columns, headers and selected cell.
 //
 // Children are numbered as the table view numbers them itself in the focus
 // and selection events it sends as the keyboard moves: its own header row
