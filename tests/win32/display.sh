@@ -27,12 +27,16 @@ start)
     echo ":$number" >"$prefix/display"
     rm -f "$prefix/held"
     # The prefix is made first (cmake/wine-run), then the holder started
-    # beside it, with its output in files.
+    # beside it, with its output in files. The prefix's wineserver is kept
+    # running until the stop: a Wine process that starts while the server
+    # of the one before is still shutting down gets no windows.
     "$here/../../cmake/wine-run" "$prefix" cmd /c exit >/dev/null 2>&1
+    WINEPREFIX=$prefix/wine wineserver -w
+    WINEPREFIX=$prefix/wine wineserver -p
     DISPLAY=":$number" WINEPREFIX=$prefix/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
         setsid wine "$3" --hold "Z:${prefix//\//\\}\\held" \
         >"$prefix/holder.log" 2>&1 </dev/null &
-    for ((waited = 0; waited < 600; waited++)); do
+    for ((waited = 0; waited < 3000; waited++)); do
         [[ -e $prefix/held ]] && exit 0
         sleep 0.1
     done
