@@ -80,6 +80,9 @@ inline void AddRows(TLevel Level)
     Row("tr: over Ctrl+A, two-digit year", TR, Stored, "{Tab}{Ctrl+A}3.4.90{Tab}", "3.04.1990", April3, ThroughWindow);
     Row("tr: over Ctrl+A, mended", TR, Stored, "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}", "3.04.1990", April3,
         ThroughWindow);
+    // What is being typed is taken first, as leaving the field takes it.
+    Row("tr: over Ctrl+A while the day is typed", TR, Stored, "{Tab}3{Ctrl+A}15.06.1990{Tab}", "15.06.1990",
+        QDate(1990, 6, 15), ThroughWindow);
     Row("tr: over Ctrl+A, emptied, then typed", TR, Stored, "{Tab}{Ctrl+A}{Delete}3.4.1990{Tab}", "3.04.1990", April3);
     Row("tr: Ctrl+A given up with Right", TR, Stored, "{Tab}{Ctrl+A}{Right}1990{Tab}", "23.01.1990", QDate(1990, 1, 23),
         ThroughWindow);

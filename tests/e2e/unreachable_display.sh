@@ -31,6 +31,10 @@ cases=(
     "QT_QPA_PLATFORM=wayland DISPLAY=$stale|$said Wayland display \"wayland-0\" (QT_QPA_PLATFORM=wayland)"
     "QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=nonexistent|$said X display (DISPLAY is not set)"
     "QT_QPA_PLATFORM=wayland;xcb DISPLAY=$stale|$said Wayland display \"wayland-0\" (QT_QPA_PLATFORM=wayland;xcb), X display \"$stale\" (DISPLAY)"
+    # Qt's other names for its Wayland client, one for each way of drawing.
+    "QT_QPA_PLATFORM=wayland-egl DISPLAY=$stale|$said Wayland display \"wayland-0\" (QT_QPA_PLATFORM=wayland-egl)"
+    "QT_QPA_PLATFORM=wayland-generic WAYLAND_DISPLAY=nonexistent|$said Wayland display \"nonexistent\" (WAYLAND_DISPLAY)"
+    "QT_QPA_PLATFORM=xcb;wayland-egl DISPLAY=$stale|$said X display \"$stale\" (DISPLAY), Wayland display \"wayland-0\" (QT_QPA_PLATFORM=xcb;wayland-egl)"
 )
 for case in "${cases[@]}"; do
     variables=${case%%|*}

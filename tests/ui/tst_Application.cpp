@@ -1,6 +1,7 @@
 // The application object: the way a handler's failure reaches the error
-// box, a close held until the window's next update, and the program as a
-// process, run from a copy under another name.
+// box, a close held until the compositor has answered the window's frames
+// (half a second at most), and the program as a process, run from a copy
+// under another name.
 #include "ModalBoxAnswerer.h"
 #include "age/Calendar.h"
 #include "components/Application.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <X11/Xatom.h>
@@ -90,16 +92,54 @@ void AskToClose(Display *Connection, Window Id)
     XFlush(Connection);
 }
 
+// Stands for the compositor's answers to a window's frames, which Qt's
+// Wayland client turns into the window's update requests: the first
+// Answered update requests reach the window (all of them where Answered is
+// -1), and the rest are held back, as under a compositor that stops showing
+// the window. Installed after the window's own filters, it sees each update
+// request before they do.
+class TFrameAnswers : public QObject {
+public:
+    TFrameAnswers(QWindow *Window, int Answered)
+        : QObject(Window)
+        , m_answered(Answered)
+    {
+        Window->installEventFilter(this);
+    }
+
+    // Update requests let through to the window so far.
+    int Delivered = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() != QEvent::UpdateRequest)
+            return false;
+        if (m_answered >= 0 && Delivered >= m_answered)
+            return true;
+        ++Delivered;
+        return false;
+    }
+
+private:
+    int m_answered;
+};
+
 // Counts the close events that reach it, and accepts them or not.
 class TClosingWindow : public QWidget {
 public:
     bool Refuses = false;
     int ClosesSeen = 0;
+    const TFrameAnswers *Answers = nullptr;
+    // The update requests that had reached the window when it was first
+    // asked to close.
+    int UpdatesBeforeClose = -1;
 
 protected:
     void closeEvent(QCloseEvent *Event) override
     {
-        ++ClosesSeen;
+        if (ClosesSeen++ == 0)
+            UpdatesBeforeClose = Answers ? Answers->Delivered : 0;
         Event->setAccepted(!Refuses);
     }
 };
@@ -111,8 +151,8 @@ class TApplicationTest : public QObject {
 
 private slots:
     void handlersFailureReachesTheErrorBox();
-    void closeHeldUntilTheNextUpdate_data();
-    void closeHeldUntilTheNextUpdate();
+    void closeHeldUntilFramesAnswered_data();
+    void closeHeldUntilFramesAnswered();
     void runningCopyShowsItsTitleAndEndsWithZero();
     void noDisplayIsReported();
 
@@ -157,22 +197,33 @@ void TApplicationTest::handlersFailureReachesTheErrorBox()
     }
 }
 
-void TApplicationTest::closeHeldUntilTheNextUpdate_data()
+void TApplicationTest::closeHeldUntilFramesAnswered_data()
 {
     QTest::addColumn<bool>("Shown");
     QTest::addColumn<bool>("Refuses");
+    // Frames the compositor answers once the close is asked for; -1: all.
+    QTest::addColumn<int>("Answered");
     QTest::addColumn<bool>("ClosedAtOnce");
+    QTest::addColumn<int>("UpdatesBeforeClose");
     QTest::addColumn<bool>("VisibleAfter");
-    QTest::newRow("shown") << true << false << false << false;
-    QTest::newRow("shown, refusing") << true << true << false << true;
-    QTest::newRow("never shown") << false << false << true << false;
+    // The first update may be one Qt queued before an answer came: the
+    // close waits for the second.
+    QTest::newRow("shown") << true << false << -1 << false << 2 << false;
+    QTest::newRow("shown, refusing") << true << true << -1 << false << 2 << true;
+    QTest::newRow("never shown") << false << false << -1 << true << 0 << false;
+    // A window the compositor does not show (hidden, minimised, stopped)
+    // closes after the half-second limit.
+    QTest::newRow("shown, no frame answered") << true << false << 0 << false << 0 << false;
+    QTest::newRow("shown, one frame answered, then none") << true << false << 1 << false << 1 << false;
 }
 
-void TApplicationTest::closeHeldUntilTheNextUpdate()
+void TApplicationTest::closeHeldUntilFramesAnswered()
 {
     QFETCH(bool, Shown);
     QFETCH(bool, Refuses);
+    QFETCH(int, Answered);
     QFETCH(bool, ClosedAtOnce);
+    QFETCH(int, UpdatesBeforeClose);
     QFETCH(bool, VisibleAfter);
 
     TClosingWindow Window;
@@ -183,9 +234,13 @@ void TApplicationTest::closeHeldUntilTheNextUpdate()
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
     }
     QCOMPARE(Window.close(), ClosedAtOnce);
-    // Held: the window has not been asked yet.
+    // Held: the window has not been asked yet. The hold has requested an
+    // update, which is delivered once the events at hand are handled.
     QCOMPARE(Window.ClosesSeen, ClosedAtOnce ? 1 : 0);
+    if (Shown)
+        Window.Answers = new TFrameAnswers(Window.windowHandle(), Answered);
     QTRY_COMPARE(Window.ClosesSeen, 1);
+    QCOMPARE(Window.UpdatesBeforeClose, UpdatesBeforeClose);
     QTRY_COMPARE(Window.isVisible(), VisibleAfter);
     if (VisibleAfter) {
         // A refused close leaves nothing behind: the next is held again.

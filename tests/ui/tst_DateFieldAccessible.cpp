@@ -97,9 +97,33 @@ TEdit Paste(int At, const QString &Clipboard)
     return {TEdit::Paste, At, At, Clipboard};
 }
 
+// One call of an assistive tool on what the field marks, as AT-SPI's text
+// interface makes it: a selection added, removed or set anew.
+struct TMark {
+    enum TKind { Add, Remove, Set } Kind;
+    int Start = 0;
+    int End = 0;
+
+    void ApplyTo(QAccessibleTextInterface *Text) const
+    {
+        switch (Kind) {
+        case Add:
+            Text->addSelection(Start, End);
+            break;
+        case Remove:
+            Text->removeSelection(0);
+            break;
+        case Set:
+            Text->setSelection(0, Start, End);
+            break;
+        }
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<TEdit>)
+Q_DECLARE_METATYPE(QList<TMark>)
 
 class TestDateFieldAccessible : public QObject {
     Q_OBJECT
@@ -111,6 +135,8 @@ private slots:
     void fieldSaysTheDateShown();
     void textIsReadWhereItIsShown();
     void stepsAsUpAndDown();
+    void marksFromOutsideAreTypedOver_data();
+    void marksFromOutsideAreTypedOver();
     void editsDoWhatTheySay_data();
     void editsDoWhatTheySay();
     void readOnlyRefusesEdits();
@@ -202,6 +228,56 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     Actions->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(m_picker->text(), QStringLiteral("23.12.2017"));
     COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(2017, 12, 23)));
+}
+
+void TestDateFieldAccessible::marksFromOutsideAreTypedOver_data()
+{
+    QTest::addColumn<QList<TMark>>("marks");
+    // What the field marks afterwards, where its caret is, and what it
+    // shows once the user types 9.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("typed");
+
+    const TMark Remove {TMark::Remove};
+    // Over more than one section the field is a text field: the 9 replaces
+    // what is marked.
+    QTest::newRow("day and month marked") << QList {TMark {TMark::Add, 0, 5}} << 0 << 5 << 5 << "9.2017";
+    QTest::newRow("month and year marked") << QList {TMark {TMark::Add, 3, 10}} << 3 << 10 << 10 << "23.9";
+    QTest::newRow("day and month set as the selection") << QList {TMark {TMark::Set, 0, 5}} << 0 << 5 << 5 << "9.2017";
+    // Nothing marked any more: the caret stays where the marking ended, and
+    // the field marks the section there, as after a click.
+    QTest::newRow("day and month marked, then unmarked")
+        << QList {TMark {TMark::Add, 0, 5}, Remove} << 3 << 5 << 5 << "23.09.2017";
+    QTest::newRow("month and year marked, then unmarked")
+        << QList {TMark {TMark::Add, 3, 10}, Remove} << 6 << 10 << 10 << "23.01.9";
+}
+
+void TestDateFieldAccessible::marksFromOutsideAreTypedOver()
+{
+    QFETCH(QList<TMark>, marks);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+
+    m_picker->setFocus(Qt::TabFocusReason);
+    QAccessibleTextInterface *Text = Field()->textInterface();
+    for (const TMark &Mark : marks)
+        Mark.ApplyTo(Text);
+
+    int Start = -1;
+    int End = -1;
+    QCOMPARE(Text->selectionCount(), 1);
+    Text->selection(0, &Start, &End);
+    const int Caret = Text->cursorPosition();
+    TKeyPlayer(m_picker).Play(QStringLiteral("9"));
+    // All three at once: a wrong mark shows with what it makes of the 9.
+    const auto Seen = [](int From, int To, int At, const QString &Typed) {
+        return QStringLiteral("marked %1 to %2, caret at %3, 9 typed: %4").arg(From).arg(To).arg(At).arg(Typed);
+    };
+    QCOMPARE(Seen(Start, End, Caret, m_picker->text()), Seen(start, end, caret, typed));
 }
 
 void TestDateFieldAccessible::editsDoWhatTheySay_data()

@@ -20,6 +20,7 @@ struct TPointerStep {
 };
 Q_DECLARE_METATYPE(QList<TPointerStep>)
 Q_DECLARE_METATYPE(QList<TAction>)
+Q_DECLARE_METATYPE(QList<bool>)
 
 namespace {
 
@@ -66,6 +67,8 @@ private slots:
     void longTitleStopsBeforeTheCloseButton();
     void pressAndRelease_data();
     void pressAndRelease();
+    void pointerKeptOnlyWhileCloseIsHeld_data();
+    void pointerKeptOnlyWhileCloseIsHeld();
     void pluginFitsTheRunningQt_data();
     void pluginFitsTheRunningQt();
 };
@@ -182,6 +185,49 @@ void TDialogTitleBarTest::pressAndRelease()
         QCOMPARE(Pointer.CloseHovered(), Step.Part == TPart::CloseButton);
     }
     QCOMPARE(Done, actions);
+}
+
+void TDialogTitleBarTest::pointerKeptOnlyWhileCloseIsHeld_data()
+{
+    QTest::addColumn<QList<TPointerStep>>("steps");
+    // After each step: whether the frame keeps the pointer, so that the
+    // next event over the content is the frame's and not the window's.
+    QTest::addColumn<QList<bool>>("kept");
+    const Qt::MouseButtons Left = Qt::LeftButton;
+    const Qt::MouseButtons Right = Qt::RightButton;
+    const Qt::MouseButtons None = Qt::NoButton;
+    const TPart Close = TPart::CloseButton;
+    const TPart Content = TPart::Content;
+
+    QTest::newRow("let go on close") << QList<TPointerStep> {{Close, Left}, {Close, None}} << QList {true, false};
+    QTest::newRow("slid off into the content, let go there, then a click there") << QList<TPointerStep> {{Close, Left},
+        {Content, Left}, {Content, None}, {Content, Left}, {Content, None}} << QList {true, true, false, false, false};
+    QTest::newRow("slid off onto the caption, let go there, then a click in the content") << QList<TPointerStep> {
+        {Close, Left}, {TPart::Caption, Left}, {TPart::Caption, None}, {Content, Left},
+        {Content, None}} << QList {true, true, false, false, false};
+    QTest::newRow("right held, left let go in the content")
+        << QList<TPointerStep> {{Close, Right}, {Close, Right | Left}, {Content, Right | Left}, {Content, Right}}
+        << QList {false, true, true, false};
+    QTest::newRow("right press on close")
+        << QList<TPointerStep> {{Close, Right}, {Content, Right}, {Content, None}} << QList {false, false, false};
+    QTest::newRow("pressed in the content, slid onto close")
+        << QList<TPointerStep> {{Content, Left}, {Close, Left}, {Close, None}} << QList {false, false, false};
+}
+
+void TDialogTitleBarTest::pointerKeptOnlyWhileCloseIsHeld()
+{
+    // The frame keeps the pointer while ClosePressed() holds (see
+    // DialogDecoration.cpp): a press that began on close, until let go
+    // anywhere.
+    QFETCH(QList<TPointerStep>, steps);
+    QFETCH(QList<bool>, kept);
+    TTitleBarPointer Pointer;
+    QList<bool> Seen;
+    for (const TPointerStep &Step : steps) {
+        Pointer.Update(Step.Part, Step.Buttons);
+        Seen << Pointer.ClosePressed();
+    }
+    QCOMPARE(Seen, kept);
 }
 
 void TDialogTitleBarTest::pluginFitsTheRunningQt_data()

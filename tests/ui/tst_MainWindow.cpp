@@ -1,5 +1,6 @@
-// The main window as it comes up: its description applied, nothing scaled,
-// the focus on the button, and the keys that move the focus.
+// The main window as it comes up: its description applied, nothing scaled
+// by Qt unless the user set Qt's scaling up, the focus on the button, and
+// the keys that move the focus.
 #include "FixtureForm.h"
 #include "QtWidgets.h"
 #include "Unit1.h"
@@ -56,6 +57,7 @@ private slots:
     void keysMoveFocus();
     void layoutScalesWithFontHeight();
     void windowAtScreenResolution();
+    void qtScalesAsTheUserAsked();
     void measuredFacesWhateverTheDesktopPrefers();
 
 private:
@@ -262,6 +264,18 @@ void TMainWindowTest::windowAtScreenResolution()
     QCOMPARE(Widget(m_form->Button1)->geometry(), Expected->Button);
     QCOMPARE(Widget(m_form->Label1)->font().pixelSize(), Expected->Label1Pixels);
     QCOMPARE(Widget(m_form->Label1)->pos(), Expected->Label1At);
+}
+
+void TMainWindowTest::qtScalesAsTheUserAsked()
+{
+    // A user who has set up Qt's own scaling in its environment variables
+    // keeps it: Qt then scales the whole window by the screen's resolution
+    // (QT_FONT_DPI on the offscreen platform) over 96, rounded as asked.
+    // The scale expected is given in YAS_QT_SCALE; without one, Qt scales
+    // nothing and the form fits the window itself.
+    const double Expected =
+        qEnvironmentVariableIsSet("YAS_QT_SCALE") ? qEnvironmentVariable("YAS_QT_SCALE").toDouble() : 1.0;
+    QCOMPARE(Window()->devicePixelRatioF(), Expected);
 }
 
 void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
