@@ -31,5 +31,6 @@
 // Serif (packaged)", and that family is asked for. They come from
 // fontconfig's list of fonts, with no font file read, and Qt lists them with
 // the others; alone, the family's own name gives its package's faces and
-// nothing is added.
+// nothing is added. The choice is made once, at the first call: the program
+// adds and removes no fonts while it runs.
 QString MeasuredFontFace(const QString &Name);
