@@ -8,7 +8,11 @@
 #include "qt/base/LineMetrics.h"
 #include "qt/linux/HighDpiScaling.h"
 
+#include <QRawFont>
+#include <QtEndian>
 #include <QtTest>
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <bit>
@@ -36,6 +40,61 @@ QColor ShownFontColor(const QWidget *Control)
 int TextHeight(const QFont &Font)
 {
     return MeasureLine(Font).TextHeight();
+}
+
+// A string of the naming table ("name") of the face that draws Font, in US
+// English on Windows' platform, as fonts carry their own family name (1) and
+// version (5): what the face is, whatever fontconfig calls it.
+QString FaceName(const QFont &Font, quint16 NameId)
+{
+    const QByteArray Table = QRawFont::fromFont(Font).fontTable("name");
+    const auto Unsigned16 = [&](qsizetype Offset) { return qFromBigEndian<quint16>(Table.constData() + Offset); };
+    if (Table.size() < 6)
+        return {};
+    const qsizetype Count = Unsigned16(2);
+    const qsizetype Strings = Unsigned16(4);
+    for (qsizetype Record = 6; Record + 12 <= Table.size() && Record < 6 + 12 * Count; Record += 12) {
+        // Platform, encoding, language, name, length, offset.
+        if (Unsigned16(Record) != 3 || Unsigned16(Record + 4) != 0x409 || Unsigned16(Record + 6) != NameId)
+            continue;
+        const qsizetype Length = Unsigned16(Record + 8);
+        const qsizetype Offset = Strings + Unsigned16(Record + 10);
+        if (Offset + Length > Table.size())
+            return {};
+        QString Text(Length / 2, Qt::Uninitialized);
+        for (qsizetype Index = 0; Index < Text.size(); ++Index)
+            Text[Index] = QChar(Unsigned16(Offset + 2 * Index));
+        return Text;
+    }
+    return {};
+}
+
+// The files of the faces that fontconfig lists under Family.
+QStringList FontconfigFiles(const char *Family)
+{
+    QStringList Files;
+    FcPattern *Pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, Family, nullptr);
+    FcObjectSet *Objects = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet *Fonts = FcFontList(nullptr, Pattern, Objects)) {
+        for (int Index = 0; Index < Fonts->nfont; ++Index) {
+            FcChar8 *File = nullptr;
+            if (FcPatternGetString(Fonts->fonts[Index], FC_FILE, 0, &File) == FcResultMatch)
+                Files.append(QString::fromUtf8(reinterpret_cast<const char *>(File)));
+        }
+        FcFontSetDestroy(Fonts);
+    }
+    FcObjectSetDestroy(Objects);
+    FcPatternDestroy(Pattern);
+    return Files;
+}
+
+// The layout and docs/screenshot.png were made with Liberation 2
+// (fonts-liberation2 on Debian 12, fonts-liberation on Debian 13), whose
+// glyphs differ from Liberation 1's.
+void VerifyLiberationSerif2(const QFont &Font)
+{
+    QCOMPARE(FaceName(Font, 1), QStringLiteral("Liberation Serif"));
+    QVERIFY2(FaceName(Font, 5).startsWith(u"Version 2."), qPrintable(FaceName(Font, 5)));
 }
 
 } // namespace
@@ -148,7 +207,9 @@ void TMainWindowTest::controlsAsDescribed()
     QCOMPARE(Control->objectName(), Name);
     QCOMPARE(Control->parentWidget(), Window());
     QCOMPARE(Control->geometry(), Bounds);
-    QCOMPARE(QFontInfo(Control->font()).family(), QStringLiteral("Liberation Serif"));
+    VerifyLiberationSerif2(Control->font());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Control->font().pixelSize(), PixelSize);
     QVERIFY(Control->font().bold());
     QVERIFY(Control->font().italic());
@@ -282,7 +343,9 @@ void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
 {
     // Run once with the desktop's own fonts, once with a fontconfig setup
     // that prefers other faces, named in YAS_DESKTOP_SANS for sans-serif and
-    // YAS_DESKTOP_TIMES for "Times New Roman".
+    // YAS_DESKTOP_TIMES for "Times New Roman", and once beside another
+    // package's faces of the measured families, in the folder
+    // YAS_OTHER_FACES.
     const QString DesktopSans = qEnvironmentVariable("YAS_DESKTOP_SANS");
     if (!DesktopSans.isEmpty())
         QCOMPARE(QFontInfo(QFont(QStringLiteral("sans-serif"))).family(), DesktopSans);
@@ -290,8 +353,20 @@ void TMainWindowTest::measuredFacesWhateverTheDesktopPrefers()
     if (!DesktopTimes.isEmpty())
         QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), DesktopTimes);
 
-    QCOMPARE(QFontInfo(Window()->font()).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(QFontInfo(Widget(m_form->Label1)->font()).family(), QStringLiteral("Liberation Serif"));
+    const QString OtherFaces = qEnvironmentVariable("YAS_OTHER_FACES");
+    if (!OtherFaces.isEmpty()) {
+        for (const char *Family : {"DejaVu Sans", "Liberation Serif"}) {
+            const QStringList Files = FontconfigFiles(Family);
+            QVERIFY2(std::any_of(Files.cbegin(), Files.cend(),
+                         [&](const QString &File) { return File.startsWith(OtherFaces + u'/'); }),
+                Family);
+        }
+    }
+
+    QCOMPARE(FaceName(Window()->font(), 1), QStringLiteral("DejaVu Sans"));
+    VerifyLiberationSerif2(Widget(m_form->Label1)->font());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TextHeight(Window()->font()), 13);
     QCOMPARE(Window()->size(), QSize(483, 215));
     QCOMPARE(Widget(m_form->DateTimePicker1)->height(), 34);
