@@ -8,6 +8,7 @@
 // FAKETIME_TIMESTAMP_FILE names (the test's CMake entry sets both).
 
 #include "qt/accessibility/AccessibleInterfaces.h"
+#include "qt/accessibility/DayGridAccessible.h"
 #include "qt/datefield/DateFieldStyle.h"
 #include "qt/datefield/DateTimePicker.h"
 
@@ -58,6 +59,9 @@ private slots:
     void weekNumbersAreRowHeaders();
     void focusIsOnTheMarkedDay_data();
     void focusIsOnTheMarkedDay();
+    void everyDayIsNamedWithItsDate_data();
+    void everyDayIsNamedWithItsDate();
+    void namesFollowTheMonthShown();
 
 private:
     // Today on both clocks, and a picker showing Shown.
@@ -347,6 +351,90 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     TestDayGridAccessible Test;
     return QTest::qExec(&Test, argc, argv);
+}
+
+void TestDayGridAccessible::everyDayIsNamedWithItsDate_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+
+    // Months whose six weeks hold days of the month before and after in
+    // every way: a month beginning on a Sunday (the week before fills the
+    // first row), one of 28 days on a Wednesday (1 March in the fifth week),
+    // one of 28 days on a Sunday (1 March on the fifth week's last day), one
+    // beginning on a Monday, and the turns of the year on either side.
+    QTest::newRow("January 2017, from a Sunday") << 2017 << 1;
+    QTest::newRow("February 2017, March in the fifth week") << 2017 << 2;
+    QTest::newRow("February 2015, 1 March the fifth week's last day") << 2015 << 2;
+    QTest::newRow("March 2027, from a Monday") << 2027 << 3;
+    QTest::newRow("December 2024, January of the next year") << 2024 << 12;
+    QTest::newRow("January 2025, December of the year before") << 2025 << 1;
+}
+
+void TestDayGridAccessible::everyDayIsNamedWithItsDate()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    // A calendar of its own, whose days a click tells: the date it reports
+    // for a click on a day is the calendar's own, found apart from the names.
+    QCalendarWidget Calendar;
+    Calendar.setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    Calendar.setFirstDayOfWeek(Qt::Monday);
+    Calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Calendar));
+    auto *Days = Calendar.findChild<QTableView *>();
+    QAccessibleTableInterface *Table = QAccessible::queryAccessibleInterface(Days)->tableInterface();
+    QVERIFY(Table);
+    QDate Clicked;
+    connect(&Calendar, &QCalendarWidget::clicked, this, [&Clicked](QDate Date) { Clicked = Date; });
+
+    const auto *Grid = static_cast<TDayGridAccessible *>(QAccessible::queryAccessibleInterface(Days));
+    for (int Row = 0; Row < Table->rowCount(); ++Row) {
+        for (int Column = 0; Column < Table->columnCount(); ++Column) {
+            Calendar.setCurrentPage(year, month);
+            const QString Name = Table->cellAt(Row, Column)->text(QAccessible::Name);
+            const QModelIndex Cell =
+                Days->model()->index(Row + Grid->HeadingRows(), Column + Grid->WeekNumberColumns());
+            Clicked = QDate();
+            QTest::mouseClick(Days->viewport(), Qt::LeftButton, {}, Days->visualRect(Cell).center());
+            QVERIFY2(Clicked.isValid(), qPrintable(Name));
+            QCOMPARE(Name, DayName(Clicked));
+        }
+    }
+}
+
+void TestDayGridAccessible::namesFollowTheMonthShown()
+{
+    Start(QDate(2025, 1, 22), QDate(2017, 1, 23));
+    Open(TOpening::F4);
+    QAccessibleTableInterface *Table = Grid()->tableInterface();
+    const auto AllNames = [Table] {
+        QStringList Names;
+        for (int Row = 0; Row < Table->rowCount(); ++Row)
+            for (int Column = 0; Column < Table->columnCount(); ++Column)
+                Names.append(Table->cellAt(Row, Column)->text(QAccessible::Name));
+        return Names;
+    };
+    // Every day read once, as a screen reader may have read them: it keeps
+    // each day's name until told that it changed.
+    const QStringList January = AllNames();
+
+    for (const auto &[Key, Month] : {std::pair(Qt::Key_PageDown, 2), std::pair(Qt::Key_PageUp, 1)}) {
+        TAccessibilityEvents Events;
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        QCOMPARE(m_picker->CalendarWidget()->monthShown(), Month);
+        const QStringList Shown = AllNames();
+        QStringList Told;
+        for (const TAccessibilityEvents::TEvent &Event : Events.Of(QAccessible::NameChanged))
+            if (Event.Role == QAccessible::ListItem)
+                Told.append(Event.Name);
+        // Each day of the weeks shown now, with its new name.
+        Told.sort();
+        QStringList Expected = Shown;
+        Expected.sort();
+        QCOMPARE(Told, Expected);
+        QCOMPARE(Shown == January, Month == 1);
+    }
 }
 
 #include "tst_DayGridAccessible.moc"
