@@ -32,7 +32,7 @@ start)
     # of the one before is still shutting down gets no windows.
     "$here/../../cmake/wine-run" "$prefix" cmd /c exit >/dev/null 2>&1
     WINEPREFIX=$prefix/wine wineserver -w
-    WINEPREFIX=$prefix/wine wineserver -p
+    WINEPREFIX=$prefix/wine wineserver -p >"$prefix/wineserver.log" 2>&1 </dev/null
     DISPLAY=":$number" WINEPREFIX=$prefix/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
         setsid wine "$3" --hold "Z:${prefix//\//\\}\\held" \
         >"$prefix/holder.log" 2>&1 </dev/null &
