@@ -11,9 +11,9 @@
   name-based UUID of the package's contents, the creation and save times
   are SOURCE_DATE_EPOCH. Two builds of one tree then give the same bytes.
 
-Usage: finish_msi.py PACKAGE.msi LANGUAGE_ID INPUT...
-where the INPUTs are the files that went into the package (their bytes
-make the package code).
+Usage: finish_msi.py PACKAGE.msi LANGUAGE_ID VERSION INPUT...
+where the INPUTs are the files that went into the package (with the
+version, their bytes make the package code).
 """
 
 import hashlib
@@ -39,8 +39,8 @@ def filetime(unix_seconds):
 
 
 def main():
-    package, language, *inputs = sys.argv[1:]
-    digest = hashlib.sha256()
+    package, language, version, *inputs = sys.argv[1:]
+    digest = hashlib.sha256(version.encode())
     for path in inputs:
         with open(path, "rb") as stream:
             digest.update(hashlib.sha256(stream.read()).digest())
