@@ -2,11 +2,11 @@
 the installed program started from Program Files, upgraded in place by a
 later version, and removed without a trace.
 
-    python3 msi_windows.py --msi YasHesapla-1.0-x64.msi --program YasHesapla.exe \\
-        --driver Driver.exe --work WINE_FOLDER
+    python3 msi_windows.py --program YasHesapla.exe --driver Driver.exe --work WINE_FOLDER
 
-The later version is built here from the same program file with
-packaging/windows/make-msi. "Without a trace" is judged against the prefix
+Both versions are built here from the program file with
+packaging/windows/make-msi, the recipe scripts/windows delivers 1.0 with.
+"Without a trace" is judged against the prefix
 as it was before the first install: every file under C:\\ and every
 registry key.
 """
@@ -109,17 +109,17 @@ def start_installed(session, name):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--msi", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--driver", required=True)
     parser.add_argument("--work", required=True)
     arguments = parser.parse_args()
-    msi = pathlib.Path(arguments.msi).resolve()
 
     with Session(arguments.work, "msi") as session:
         session.driver = pathlib.Path(arguments.driver).resolve()
-        later = session.folder / "YasHesapla-1.1-x64.msi"
-        subprocess.run([ROOT / "packaging" / "windows" / "make-msi", arguments.program, "1.1", later], check=True)
+        msi, later = session.folder / "YasHesapla-1.0-x64.msi", session.folder / "YasHesapla-1.1-x64.msi"
+        for version, package in (("1.0", msi), ("1.1", later)):
+            subprocess.run([ROOT / "packaging" / "windows" / "make-msi", arguments.program, version, package],
+                           check=True)
 
         files_before, keys_before = files(session), registry_keys(session)
 
