@@ -210,3 +210,4 @@ def parse_driver(output):
             fields.append("".join(result))
         lines.append(fields)
     return lines
+
