@@ -19,6 +19,8 @@
 //   wait-labels      waits for a label to show a text, then as labels
 //   box [esc]        waits for a message box, reads it, closes it with its
 //                    default button (or Escape)
+//   font HEIGHT      the blank's width and the line height of the labels'
+//                    font at that height, measured here
 //   close            WM_CLOSE to the window; waits for the program's end
 //
 // A step that times out prints "error" and the driver ends with 2, leaving
@@ -121,17 +123,22 @@ std::wstring ClassOf(HWND window)
 std::wstring AccessibleName(HWND window)
 {
     IAccessible *accessible = nullptr;
+    // __uuidof, not IID_IAccessible: mingw-w64 links that one as a function
+    // of oleacc.dll, whose address is no interface identifier.
     if (FAILED(AccessibleObjectFromWindow(
-            window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void **>(&accessible)))
+            window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void **>(&accessible)))
         || !accessible)
-        return L"(none)";
+        return L"(no object)";
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
-    std::wstring result = L"(none)";
-    if (SUCCEEDED(accessible->get_accName(self, &name)) && name) {
+    // No name is heard as nothing, as an empty one is.
+    std::wstring result;
+    if (FAILED(accessible->get_accName(self, &name)))
+        result = L"(no name)";
+    else if (name) {
         result = std::wstring(name, SysStringLen(name));
         SysFreeString(name);
     }
@@ -325,6 +332,7 @@ void Keys(const std::vector<std::wstring> &names)
 }
 
 struct TLabels {
+    std::vector<RECT> Rects;
     std::vector<std::wstring> Texts;
     std::vector<std::wstring> Names;
 };
@@ -337,16 +345,99 @@ TLabels ReadLabels()
         const std::wstring className = ClassOf(child);
         if (_wcsicmp(className.c_str(), L"Button") == 0 || className == DATETIMEPICK_CLASSW)
             continue;
+        labels.Rects.push_back(RectInClient(child));
         labels.Texts.push_back(TextOf(child));
         labels.Names.push_back(AccessibleName(child));
     }
     return labels;
 }
 
+// One line per label: its place and size, its text, its accessible name.
 void PrintLabels(const TLabels &labels)
 {
-    for (size_t i = 0; i < labels.Texts.size(); ++i)
-        Print({"label", Number(static_cast<long long>(i)), Field(labels.Texts[i]), Field(labels.Names[i])});
+    for (size_t i = 0; i < labels.Texts.size(); ++i) {
+        const RECT &rect = labels.Rects[i];
+        Print({"label", Number(rect.left), Number(rect.top), Number(rect.right - rect.left),
+            Number(rect.bottom - rect.top), Field(labels.Texts[i]), Field(labels.Names[i])});
+    }
+}
+
+// Pixels of a square of the screen, row by row.
+std::vector<COLORREF> ScreenPixels(int left, int top, int size)
+{
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(GetPixel(screen, left + x, top + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// An icon's pixels as DrawIcon puts them on a ground of one colour.
+std::vector<COLORREF> IconPixels(HICON icon, int size, COLORREF ground)
+{
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(ground);
+    RECT all = {0, 0, size, size};
+    FillRect(memory, &all, brush);
+    DrawIcon(memory, 0, 0, icon);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    DeleteObject(brush);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Which of the system's message box icons an icon control shows, told by
+// what it shows on the screen: the icon's handle belongs to the showing
+// process.
+std::string IconName(HWND control)
+{
+    if (!SendMessageW(control, STM_GETICON, 0, 0))
+        return "none";
+    RECT rect;
+    GetWindowRect(control, &rect);
+    const int size = GetSystemMetrics(SM_CXICON);
+    const std::vector<COLORREF> shown = ScreenPixels(rect.left, rect.top, size);
+    // The control's ground, where the icons are transparent: their corner.
+    const COLORREF ground = shown.front();
+    static const struct {
+        const wchar_t *Id;
+        const char *Name;
+    } kIcons[] = {{IDI_ERROR, "error"}, {IDI_WARNING, "warning"}, {IDI_INFORMATION, "information"},
+        {IDI_QUESTION, "question"}, {IDI_APPLICATION, "application"}};
+    for (const auto &known : kIcons)
+        if (IconPixels(LoadIconW(nullptr, known.Id), size, ground) == shown)
+            return known.Name;
+    return "other";
+}
+
+// What a label's font measures on this system: the width of a blank and
+// the height of a line, for Times New Roman bold italic of the character
+// set the labels use, at the height given (negative: the em size).
+void FontMetrics(int height)
+{
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, TURKISH_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Times New Roman");
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE blank {};
+    GetTextExtentPoint32W(screen, L" ", 1, &blank);
+    TEXTMETRICW metrics {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    Print({"font", Number(height), Number(blank.cx), Number(metrics.tmHeight)});
 }
 
 HWND FindBox()
@@ -412,8 +503,7 @@ void Box(bool escape)
         const LONG style = GetWindowLongW(child, GWL_STYLE);
         if (_wcsicmp(className.c_str(), L"Static") == 0) {
             if ((style & SS_TYPEMASK) == SS_ICON) {
-                HICON shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-                icon = shown == LoadIconW(nullptr, IDI_ERROR) ? "error" : (shown ? "other" : "none");
+                icon = IconName(child);
             } else if (!TextOf(child).empty()) {
                 text = TextOf(child);
             }
@@ -449,7 +539,8 @@ void Box(bool escape)
     if (!WaitFor([] { return IsWindowEnabled(g_window) != FALSE; }))
         Fail("the window stays disabled");
     HWND focus = FocusOf(g_window);
-    Print({"box-closed", focus ? Field(ClassOf(focus)) : "(none)"});
+    HWND foreground = GetForegroundWindow();
+    Print({"box-closed", focus ? Field(ClassOf(focus)) : "(none)", foreground ? Field(TextOf(foreground)) : "(none)"});
 }
 
 void Close()
@@ -528,6 +619,8 @@ int wmain(int argc, wchar_t **argv)
             if (escape)
                 ++i;
             Box(escape);
+        } else if (step == L"font" && i + 1 < argc) {
+            FontMetrics(_wtoi(argv[++i]));
         } else if (step == L"close") {
             Close();
         } else {

@@ -35,10 +35,12 @@ WS_MINIMIZEBOX = 0x00020000
 WS_MAXIMIZEBOX = 0x00010000
 
 # Stored layout at 96 dpi, client coordinates: left, top, width, height.
-# The labels' sizes are those of an empty label.
-LABEL1 = (16, 104, 7, 33)
-LABEL2 = (16, 136, 3, 16)
-LABEL4 = (24, 56, 9, 43)
+# A label's size follows its text and font (an empty one is one blank
+# wide and one line high), so only its place is stored here, with its
+# font's height in pixels.
+LABEL1 = (16, 104, -29)
+LABEL2 = (16, 136, -13)
+LABEL4 = (24, 56, -37)
 BUTTON = (320, 16, 153, 34)
 PICKER = (8, 16, 305, 34)
 
@@ -85,6 +87,33 @@ def drive(session, program, steps, name):
     return Driven(lines)
 
 
+def mul_div(number, numerator, denominator):
+    """Windows' MulDiv: the product over the divisor, rounded half away from
+    zero."""
+    product = number * numerator
+    quotient, remainder = divmod(abs(product), denominator)
+    if 2 * remainder >= denominator:
+        quotient += 1
+    return quotient if product >= 0 else -quotient
+
+
+def label_font_height(stored_height, text_height, dpi):
+    """A label font's pixel height after the scaling rule: its size in points
+    (the stored pixel height at the screen's dpi) times T / 13, at the
+    screen's dpi."""
+    if text_height == 13:
+        return stored_height
+    points = mul_div(-stored_height, 72, dpi)
+    return -mul_div(mul_div(points, text_height, 13), dpi, 72)
+
+
+def font_steps(text_height, dpi):
+    steps = []
+    for _, _, height in (LABEL1, LABEL2, LABEL4):
+        steps += ["font", str(label_font_height(height, text_height, dpi))]
+    return steps
+
+
 def scaled(rect, text_height):
     """The window's scaling rule: each edge times T / 13, rounded."""
     def scale(value):
@@ -94,7 +123,7 @@ def scaled(rect, text_height):
     return scale(left), scale(top), scale(left + width) - scale(left), scale(top + height) - scale(top)
 
 
-def check_layout(driven, text_height):
+def check_layout(driven, text_height, dpi):
     left, top, width, height = map(int, driven.one("window"))
     assert (left, top) == (310, 344), f"the window's outer corner is at ({left}, {top})"
     client = tuple(map(int, driven.one("client")))
@@ -108,11 +137,9 @@ def check_layout(driven, text_height):
 
     controls = driven.all("control")
     classes = [control[0].lower() for control in controls]
-    assert classes.count("button") == 1 and classes.count("sysdatetimepick32") == 1 and len(controls) == 5, (
-        f"controls {controls}")
-    # Created in the stored order: the three labels, the button, the picker.
-    labels, button, picker = controls[:3], controls[3], controls[4]
-    assert [button[0].lower(), picker[0].lower()] == ["button", "sysdatetimepick32"], f"z-order {classes}"
+    # The button and the picker are windows of their own above the labels.
+    assert classes == ["button", "sysdatetimepick32", "static", "static", "static"], f"controls {classes}"
+    button, picker = controls[0], controls[1]
 
     def rect(control):
         return tuple(map(int, control[1:5]))
@@ -121,27 +148,28 @@ def check_layout(driven, text_height):
     assert button[5] == "Hesapla"
     # The picker's height follows its font.
     assert rect(picker)[:3] == scaled(PICKER, text_height)[:3], f"picker at {rect(picker)}"
-    for control, stored in zip(labels, (LABEL1, LABEL2, LABEL4)):
-        expected = scaled(stored, text_height)
-        if text_height == 13:
-            assert rect(control) == expected, f"empty label at {rect(control)}, not {expected}"
-        else:
-            # An empty label's size is its font's blank and line height.
-            assert rect(control)[:2] == expected[:2], f"empty label at {rect(control)}, not at {expected[:2]}"
+    labels = sorted(controls[2:], key=lambda control: rect(control)[1])
+    # What the labels' fonts measure here, independently of the program.
+    metrics = {int(height): (int(blank), int(line)) for height, blank, line in driven.all("font")}
+    for control, (left, top, height) in zip(labels, (LABEL4, LABEL1, LABEL2)):
+        place = scaled((left, top, 0, 0), text_height)[:2]
+        expected = place + metrics[label_font_height(height, text_height, dpi)]
+        assert rect(control) == expected, f"empty label at {rect(control)}, not {expected}"
         assert control[5] == "", f"a label shows {control[5]!r} before any press"
 
 
 def results(driven):
-    """The three result lines top to bottom (year of age, age, guidance),
-    from the labels in stored order (Label1, Label2, Label4), each read as
-    its text and as a screen reader hears it."""
+    """The three result lines of each labels step, top to bottom (year of
+    age, age, guidance: Label4, Label1, Label2 by their places), each read
+    as its text and as a screen reader hears it."""
     labels = driven.all("label")
     assert len(labels) % 3 == 0, f"labels {labels}"
     shown = []
     for index in range(0, len(labels), 3):
-        (_, age, age_name), (_, guidance, guidance_name), (_, year, year_name) = labels[index:index + 3]
-        for text, name in ((age, age_name), (guidance, guidance_name), (year, year_name)):
+        lines = sorted(labels[index:index + 3], key=lambda label: int(label[1]))
+        for *_, text, name in lines:
             assert name == text, f"a screen reader hears {name!r} for the line {text!r}"
+        year, age, guidance = (text for *_, text, _ in lines)
         shown.append((year, age, guidance.replace("\r", "\n")))
     return shown
 
@@ -184,21 +212,21 @@ def case(function):
 @case
 def layout_96_dpi(context):
     with context.session("layout_96_dpi") as session:
-        driven = drive(session, context.program, ["layout", "labels", "close"], "driver")
-        check_layout(driven, 13)
+        driven = drive(session, context.program, ["layout", "labels", *font_steps(13, 96), "close"], "driver")
+        check_layout(driven, 13, 96)
         assert driven.one("focus")[0].lower() == "button", f"first focus on {driven.one('focus')}"
         assert driven.all("picker") == [[FIRST_VALUE]], f"first value {driven.all('picker')}"
         for label in driven.all("label"):
-            assert label[1:] in (["", ""], ["", "(none)"]), f"an empty line heard as {label[2]!r}"
+            assert label[4:] == ["", ""], f"an empty line heard as {label[5]!r}"
 
 
 @case
 def layout_120_dpi(context):
     with context.session("layout_120_dpi") as session:
         session.registry('[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:00000078\n', "dpi")
-        driven = drive(session, context.program, ["layout", "close"], "driver")
+        driven = drive(session, context.program, ["layout", *font_steps(16, 120), "close"], "driver")
         # MS Sans Serif at 120 dpi: a text height of 16.
-        check_layout(driven, 16)
+        check_layout(driven, 16, 120)
 
 
 @case
@@ -259,11 +287,20 @@ def presses(context):
             assert picker[0] in {picker_text(date) for date in dates}
 
 
-def check_box(driven, index, caption, text, icon):
+def check_box(driven, index, caption, text, icon, button, focus_back=True):
+    """A message box as the driver read it: caption, text, icon, the window
+    disabled behind it, and one button, the default, that is IDOK (1) and
+    reads BUTTON (None: the system's own word for OK); once it has gone, the
+    focus back on the button, where it was."""
     box = driven.all("box")[index]
     assert box[:3] == [caption, text, icon], f"box {box[:3]}, expected {[caption, text, icon]}"
     assert box[3] == "owner-disabled", "the window takes input beside its message box"
-    assert box[8:] == ["OK*"], f"buttons {box[8:]}: one OK, the default"
+    buttons = box[8:]
+    assert len(buttons) == 1 and buttons[0].endswith("#1*"), f"buttons {buttons}: one, IDOK and the default"
+    if button is not None:
+        assert buttons[0] == f"{button}#1*", f"the button reads {buttons[0]}, not {button}"
+    if focus_back:
+        assert driven.all("box-closed")[index][0] == "Button", f"focus after the box: {driven.all('box-closed')}"
 
 
 def date_message_steps(later):
@@ -275,8 +312,8 @@ def date_message_steps(later):
 
 
 def check_date_message(driven, caption):
-    check_box(driven, 0, caption, DATE_MESSAGE, "none")
-    check_box(driven, 1, caption, DATE_MESSAGE, "none")
+    check_box(driven, 0, caption, DATE_MESSAGE, "none", "OK")
+    check_box(driven, 1, caption, DATE_MESSAGE, "none", "OK")
     before, during, after, after_escape, again = results(driven)
     assert before[0] and before[1], f"no result before the date message: {before}"
     # A press that ends in a message leaves no result standing.
@@ -310,7 +347,10 @@ def year_of_age_at_last_day(birth):
 
 
 def check_error_box(driven, caption):
-    check_box(driven, 0, caption, ERROR_TEXT, "error")
+    # MessageBoxW's own button, in the user's language. A task-modal box
+    # has no owner, and Wine 8 activates no window once it has gone, where
+    # Windows returns to the window that was active (docs/windows.md).
+    check_box(driven, 0, caption, ERROR_TEXT, "error", None, focus_back=False)
     before, during, after, again = results(driven)
     expected = year_of_age_at_last_day(datetime.date(1990, 6, 10))
     assert before[0] == expected and before[1], f"before the error box: {before}, expected {expected}"
