@@ -10,6 +10,20 @@ if(NOT YAS_HARDENING)
     return()
 endif()
 
+if(WIN32)
+    # The Windows equivalents, as mingw-w64 has them: stack protector and
+    # checked C library calls (both from libssp, linked in statically), format
+    # checks, and an image that Windows loads at a random address (ASLR, with
+    # the full 64-bit range) with no executable data (DEP). Windows probes each
+    # page of a large stack frame itself (___chkstk_ms), and GNU ld cannot mark
+    # an image for CET's shadow stack, so the stack clash and control-flow
+    # options would add nothing.
+    add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+    add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+    return()
+endif()
+
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

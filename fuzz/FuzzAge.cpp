@@ -286,28 +286,49 @@ void FuzzDateTimeRecord(TInputReader &Input)
         Fail("a record does not survive its value's round trip:", Describe(Value) + " " + Describe(Back));
 }
 
-// Any bytes are either code page 1254 text, which comes back unchanged from
-// its UTF-8 form, or hold a byte the code page leaves unassigned.
+bool IsUnassigned(unsigned char Byte)
+{
+    return Byte == 0x81 || (Byte >= 0x8D && Byte <= 0x90) || Byte == 0x9D || Byte == 0x9E;
+}
+
+// Any bytes read as code page 1254 text, each as one character: an
+// unassigned byte as U+FFFD. Text of assigned bytes comes back unchanged
+// from its UTF-8 form; text with an unassigned byte has no way back.
 void FuzzCodePage1254(TInputReader &Input)
 {
     std::string Text(Input.Unsigned<uint8_t>() % 64, '\0');
     for (char &Byte : Text)
         Byte = static_cast<char>(Input.Unsigned<uint8_t>());
     std::string Utf8;
+    std::u16string Utf16;
     try {
         Utf8 = CodePage1254ToUtf8(Text);
-    } catch (const std::runtime_error &) {
-        for (unsigned char Byte : Text)
-            if (Byte == 0x81 || (Byte >= 0x8D && Byte <= 0x90) || Byte == 0x9D || Byte == 0x9E)
-                return;
-        Fail("CodePage1254ToUtf8 refused text of assigned bytes only");
+        Utf16 = CodePage1254ToUtf16(Text);
+    } catch (const std::exception &Error) {
+        Fail("decoding code page 1254 threw:", Error.what());
     }
+    if (Utf16.size() != Text.size())
+        Fail("CodePage1254ToUtf16 gave a length other than one character a byte");
+    bool Unassigned = false;
+    for (size_t At = 0; At < Text.size(); ++At) {
+        const bool ByteUnassigned = IsUnassigned(static_cast<unsigned char>(Text[At]));
+        if ((Utf16[At] == UnassignedCharacter) != ByteUnassigned)
+            Fail("U+FFFD does not mark exactly the unassigned bytes: byte",
+                std::to_string(static_cast<unsigned char>(Text[At])));
+        Unassigned = Unassigned || ByteUnassigned;
+    }
+    std::string Back;
     try {
-        if (Utf8ToCodePage1254(Utf8) != Text)
-            Fail("code page 1254 text does not survive its UTF-8 form");
+        Back = Utf8ToCodePage1254(Utf8);
     } catch (const std::runtime_error &Error) {
-        Fail("Utf8ToCodePage1254 refused what CodePage1254ToUtf8 gave:", Error.what());
+        if (!Unassigned)
+            Fail("Utf8ToCodePage1254 refused what CodePage1254ToUtf8 gave:", Error.what());
+        return;
     }
+    if (Unassigned)
+        Fail("Utf8ToCodePage1254 gave bytes for U+FFFD");
+    if (Back != Text)
+        Fail("code page 1254 text does not survive its UTF-8 form");
 }
 
 void FuzzTexts(TInputReader &Input)

@@ -183,6 +183,11 @@ private:
     {
         if (!IsIdentifier(Control.ClassName) || !IsIdentifier(Control.Name))
             Fail(Control.Line, Control.ClassName + ' ' + Control.Name + " is no C++ class and name");
+        // A second control of the name would take the first one's field,
+        // which the C++ compiler cannot see.
+        if (std::find(m_controlNames.begin(), m_controlNames.end(), Control.Name) != m_controlNames.end())
+            Fail(Control.Line, "a second control named " + Control.Name);
+        m_controlNames.push_back(Control.Name);
         Statement(Control.Name + " = new " + Control.ClassName + "(" + Owner + ")");
         Statement(Control.Name + "->SetName(" + StringLiteral(Control.Name) + ")");
         WriteWidget(Control, Control.Name + "->", Control.ClassName);
@@ -324,6 +329,7 @@ private:
     const TFormDescription &m_description;
     std::string m_formClass;
     std::string m_source;
+    std::vector<std::string> m_controlNames;
     // The controls' TabOrder and the fields that hold them.
     std::vector<std::pair<int, std::string>> m_tabOrder;
 };

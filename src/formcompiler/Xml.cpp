@@ -38,6 +38,39 @@ void AppendUtf8(std::string &Text, unsigned long Code)
     }
 }
 
+// The length of the well-formed UTF-8 sequence that starts Text, 0 where
+// none does: the second byte's range follows the lead byte, which rules out
+// overlong forms, surrogates and code points past U+10FFFF (the Unicode
+// Standard, table 3-7).
+size_t Utf8SequenceLength(std::string_view Text)
+{
+    const auto Byte = [&](size_t At) { return At < Text.size() ? static_cast<unsigned char>(Text[At]) : 0; };
+    struct TLeads {
+        unsigned char First;
+        unsigned char Last;
+        unsigned char SecondLow;
+        unsigned char SecondHigh;
+        size_t Length;
+    };
+    constexpr TLeads Leads[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+        {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+        {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
+    const unsigned char Lead = Byte(0);
+    if (Lead < 0x80)
+        return 1;
+    for (const TLeads &Row : Leads) {
+        if (Lead < Row.First || Lead > Row.Last)
+            continue;
+        if (Byte(1) < Row.SecondLow || Byte(1) > Row.SecondHigh)
+            return 0;
+        for (size_t At = 2; At < Row.Length; ++At)
+            if ((Byte(At) & 0xC0) != 0x80)
+                return 0;
+        return Row.Length;
+    }
+    return 0;
+}
+
 class TXmlReader {
 public:
     explicit TXmlReader(std::string_view Document)
@@ -158,7 +191,8 @@ private:
         const bool Hexadecimal = Name[1] == 'x';
         const std::string_view Digits = Name.substr(Hexadecimal ? 2 : 1);
         unsigned long Code = 0;
-        const auto [Stop, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
+        const auto [Stop, Error] =
+            std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
         if (Digits.empty() || Error != std::errc() || Stop != Digits.data() + Digits.size() || Code == 0
             || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
             Fail("a bad character reference &" + std::string(Name) + ";");
@@ -246,5 +280,33 @@ std::string TXmlElement::Attribute(std::string_view AttributeName) const
 
 TXmlElement ReadXml(std::string_view Document)
 {
-    return TXmlReader(Document).Read();
+    // A byte order mark, as editors on Windows write one, is no character
+    // of the document.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (Document.starts_with(ByteOrderMark))
+        Document.remove_prefix(ByteOrderMark.size());
+    // End-of-line handling: CR LF and a lone CR read as LF before anything
+    // else, so that texts and line numbers do not depend on the line ends
+    // the file was checked out with. The document is UTF-8 throughout: one
+    // saved in another encoding, code page 1254 say, is refused here rather
+    // than shown garbled.
+    std::string Lines;
+    Lines.reserve(Document.size());
+    long Line = 1;
+    for (size_t At = 0; At < Document.size();) {
+        if (Document[At] == '\r') {
+            Lines += '\n';
+            ++Line;
+            At += Document.substr(At, 2) == "\r\n" ? 2 : 1;
+            continue;
+        }
+        const size_t Length = Utf8SequenceLength(Document.substr(At));
+        if (Length == 0)
+            throw std::runtime_error("line " + std::to_string(Line) + ": text that is not UTF-8");
+        if (Document[At] == '\n')
+            ++Line;
+        Lines.append(Document.substr(At, Length));
+        At += Length;
+    }
+    return TXmlReader(Lines).Read();
 }

@@ -1,8 +1,9 @@
 // The little XML a window description is written in, read whole into a
 // tree: elements with their attributes, the text directly inside each, and
-// the line each starts on. The XML declaration, comments and processing
-// instructions are passed over; a document type, CDATA sections and
-// entities other than XML's five and character references are refused.
+// the line each starts on. Line ends read as line feeds, whatever the file
+// has, and a byte order mark is passed over, as are the XML declaration,
+// comments and processing instructions; a document type, CDATA sections
+// and entities other than XML's five and character references are refused.
 #pragma once
 
 #include <string>
@@ -23,6 +24,6 @@ struct TXmlElement {
     std::string Attribute(std::string_view AttributeName) const;
 };
 
-// The root element of Document. Throws std::runtime_error naming the line
-// for a document that is not well-formed.
+// The root element of Document, which is UTF-8. Throws std::runtime_error
+// naming the line for a document that is not well-formed or not UTF-8.
 TXmlElement ReadXml(std::string_view Document);

@@ -73,7 +73,12 @@ void TPickerValue::CloseUp()
 {
     if (!m_lastChange)
         return;
-    const TDateTime LastChange = RecordToValue(*m_lastChange);
+    const TDateTimeRecord LastChange = *m_lastChange;
     m_lastChange.reset();
-    SetDate(LastChange);
+    // Rule 1 with the record the value already shows would move a value
+    // within half a millisecond of midnight, which shows the next day, by a
+    // day; the value is what the record says already.
+    if (LastChange == Record())
+        return;
+    SetDate(RecordToValue(LastChange));
 }

@@ -57,8 +57,8 @@ public:
     void DropDown();
     bool DroppedDown() const { return m_lastChange.has_value(); }
     // The calendar closes: the value takes the record's day by rule 1, which
-    // leaves a chosen value as it is and, without a choice, the value as it
-    // was before the calendar opened.
+    // leaves a chosen value as it is. Without a choice, the value stays as
+    // it was before the calendar opened, to the bit.
     void CloseUp();
 
 private:

@@ -1,51 +1,15 @@
 #include "shared/DateTimeRecord.h"
 
+#include "ValueTesting.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-#include <iomanip>
 #include <limits>
 #include <ostream>
-#include <sstream>
-#include <string>
-
-// Readable failures: found by argument-dependent lookup, so beside the type.
-std::ostream &operator<<(std::ostream &Out, const TDateTimeRecord &R)
-{
-    return Out << R.Year << '-' << R.Month << '-' << R.Day << " (weekday " << R.DayOfWeek << ") " << R.Hour << ':'
-               << R.Minute << ':' << R.Second << '.' << R.Millisecond;
-}
 
 namespace {
 
-// The value the main window's description stores for the picker.
-constexpr double StoredValue = 42758.6182867477;
-constexpr double StoredDay = 42758.0;
-const double StoredFraction = StoredValue - StoredDay;
-
-TDateTimeRecord Record(uint16_t Year, uint16_t Month, uint16_t Day, uint16_t DayOfWeek, uint16_t Hour, uint16_t Minute,
-    uint16_t Second, uint16_t Millisecond)
-{
-    return {Year, Month, Day, DayOfWeek, Hour, Minute, Second, Millisecond};
-}
-
-// A double printed so that it reads back to the same bits.
-std::string Exactly(double Value)
-{
-    std::ostringstream Out;
-    Out << std::setprecision(17) << Value << " (0x" << std::hex << std::bit_cast<uint64_t>(Value) << ')';
-    return Out.str();
-}
-
-// EXPECT_EQ on doubles compares values; the picker's value must match to the
-// bit.
-testing::AssertionResult SameBits(double Actual, double Expected)
-{
-    if (std::bit_cast<uint64_t>(Actual) == std::bit_cast<uint64_t>(Expected))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Exactly(Actual) << ", expected " << Exactly(Expected);
-}
+using namespace ValueTesting;
 
 struct TRecordCase {
     const char *Name;

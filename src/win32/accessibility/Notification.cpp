@@ -1,0 +1,56 @@
+#include "win32/accessibility/Notification.h"
+
+#include <oleauto.h>
+#include <unknwn.h>
+
+namespace {
+
+// From UIAutomationCoreApi.h of the Windows 10 SDK, which mingw-w64's
+// headers predate.
+enum TNotificationKind { NotificationKind_ActionCompleted = 2 };
+enum TNotificationProcessing { NotificationProcessing_ImportantMostRecent = 1 };
+
+using THostProviderFromHwnd = HRESULT WINAPI(HWND, IUnknown **);
+using TRaiseNotificationEvent = HRESULT WINAPI(IUnknown *, TNotificationKind, TNotificationProcessing, BSTR, BSTR);
+
+struct TUiAutomation {
+    THostProviderFromHwnd *HostProviderFromHwnd = nullptr;
+    TRaiseNotificationEvent *RaiseNotificationEvent = nullptr;
+};
+
+const TUiAutomation &UiAutomation()
+{
+    static const TUiAutomation Functions = [] {
+        TUiAutomation Found;
+        HMODULE Core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!Core)
+            return Found;
+        Found.HostProviderFromHwnd = reinterpret_cast<THostProviderFromHwnd *>(
+            reinterpret_cast<void *>(GetProcAddress(Core, "UiaHostProviderFromHwnd")));
+        Found.RaiseNotificationEvent = reinterpret_cast<TRaiseNotificationEvent *>(
+            reinterpret_cast<void *>(GetProcAddress(Core, "UiaRaiseNotificationEvent")));
+        return Found;
+    }();
+    return Functions;
+}
+
+} // namespace
+
+bool RaiseNotification(HWND Window, const std::wstring &Text)
+{
+    const TUiAutomation &Uia = UiAutomation();
+    if (!Window || !Uia.HostProviderFromHwnd || !Uia.RaiseNotificationEvent)
+        return false;
+    IUnknown *Provider = nullptr;
+    if (FAILED(Uia.HostProviderFromHwnd(Window, &Provider)) || !Provider)
+        return false;
+    BSTR Display = SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
+    // One activity: a newer result replaces one not yet spoken.
+    BSTR Activity = SysAllocString(L"YasHesapla.Result");
+    const HRESULT Result = Uia.RaiseNotificationEvent(
+        Provider, NotificationKind_ActionCompleted, NotificationProcessing_ImportantMostRecent, Display, Activity);
+    SysFreeString(Activity);
+    SysFreeString(Display);
+    Provider->Release();
+    return SUCCEEDED(Result);
+}

@@ -1,0 +1,222 @@
+// The application object on Win32: the hidden window that stands for the
+// program on the taskbar, the message loop with the dialog keys of its
+// forms, and the end of the program when the main window closes or the
+// user's session ends.
+#include "components/Application.h"
+
+#include "shared/ApplicationTitle.h"
+#include "win32/base/ApplicationWindow.h"
+#include "win32/base/Text.h"
+#include "win32/form/FormPeer.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
+
+// The running program's file, as Windows reports it, whatever its length.
+std::wstring ModuleFileName()
+{
+    std::wstring Path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Length = GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+        if (Length == 0)
+            return {};
+        if (Length < Path.size()) {
+            Path.resize(Length);
+            return Path;
+        }
+        Path.resize(Path.size() * 2);
+    }
+}
+
+} // namespace
+
+class TApplicationPeer {
+public:
+    TApplicationPeer() { Instance = this; }
+    // The one application's.
+    static inline TApplicationPeer *Instance = nullptr;
+
+    // The window system's state, made once.
+    void Open();
+    HWND Window() const { return m_window; }
+    void Close();
+
+    std::wstring m_title;
+    // What Run does when the loop ends, for the end of a session, after
+    // which no loop runs again.
+    std::function<void()> m_destroyForms;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
+    void CloseMainForm();
+    void EndSession();
+
+    HWND m_window = nullptr;
+    bool m_comInitialized = false;
+};
+
+TApplication *Application = new TApplication;
+
+HWND ApplicationWindow()
+{
+    Application->Initialize();
+    return TApplicationPeer::Instance->Window();
+}
+
+void TApplicationPeer::Open()
+{
+    if (m_window)
+        return;
+    const INITCOMMONCONTROLSEX Classes {sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Classes);
+    // The accessibility services (Dynamic Annotation) are COM objects.
+    m_comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+
+    const HINSTANCE Instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW Class {};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = &TApplicationPeer::Procedure;
+    Class.hInstance = Instance;
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.hIcon = LoadIconW(Instance, L"MAINICON");
+    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    Class.lpszClassName = ApplicationClassName;
+    RegisterClassExW(&Class);
+    // Zero size, in the middle of the screen; a popup with a caption and a
+    // window menu, so that the taskbar offers to minimise and close it.
+    m_window = CreateWindowExW(0, ApplicationClassName, m_title.c_str(),
+        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
+        GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, Instance, this);
+}
+
+void TApplicationPeer::Close()
+{
+    if (m_window) {
+        DestroyWindow(m_window);
+        m_window = nullptr;
+    }
+    if (m_comInitialized) {
+        CoUninitialize();
+        m_comInitialized = false;
+    }
+}
+
+LRESULT CALLBACK TApplicationPeer::Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_NCCREATE)
+        SetWindowLongPtrW(Window, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW *>(LParam)->lpCreateParams));
+    auto *Peer = reinterpret_cast<TApplicationPeer *>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    if (!Peer)
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    try {
+        if (!Peer->m_window)
+            Peer->m_window = Window;
+        return Peer->Handle(Message, WParam, LParam);
+    } catch (...) {
+        Application->HandleException(nullptr);
+        return 0;
+    }
+}
+
+LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_CLOSE:
+        // Close on the taskbar entry closes the main window.
+        CloseMainForm();
+        return 0;
+    case WM_ACTIVATE:
+        // The taskbar entry activates this window; the form in front is the
+        // one to work in.
+        if (LOWORD(WParam) != WA_INACTIVE)
+            if (TForm *Main = Application->MainForm())
+                if (IsWindowVisible(Main->Peer().Window()))
+                    PostMessageW(m_window, WM_APP, 0, 0);
+        return 0;
+    case WM_APP:
+        if (TForm *Main = Application->MainForm())
+            SetActiveWindow(GetLastActivePopup(Main->Peer().Window()));
+        return 0;
+    case WM_QUERYENDSESSION:
+        // Nothing to save: the session may end.
+        return TRUE;
+    case WM_ENDSESSION:
+        if (WParam)
+            EndSession();
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        m_window = nullptr;
+        return 0;
+    default:
+        return DefWindowProcW(m_window, Message, WParam, LParam);
+    }
+}
+
+void TApplicationPeer::CloseMainForm()
+{
+    TForm *Main = Application->MainForm();
+    // A disabled main window is one with a message box in front of it, which
+    // is to be answered first.
+    if (Main && IsWindowEnabled(Main->Peer().Window()))
+        PostMessageW(Main->Peer().Window(), WM_CLOSE, 0, 0);
+}
+
+void TApplicationPeer::EndSession()
+{
+    // Windows may end the process as soon as this message returns: the
+    // program ends here, as Run would end it, with exit code 0.
+    if (m_destroyForms)
+        m_destroyForms();
+    Close();
+    std::exit(EXIT_SUCCESS);
+}
+
+TApplication::TApplication()
+    : m_peer(std::make_unique<TApplicationPeer>())
+{
+    m_title = ApplicationTitleFromPath(Utf8Text(ModuleFileName()));
+    m_peer->m_title = WideText(m_title);
+}
+
+void TApplication::Initialize()
+{
+    m_peer->Open();
+}
+
+void TApplication::Run()
+{
+    m_peer->m_destroyForms = [this] { m_forms.clear(); };
+    if (TForm *Main = MainForm()) {
+        // The taskbar entry shows while a form is visible.
+        SetWindowPos(m_peer->Window(), nullptr, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
+        UpdateWindow(Main->Peer().Window());
+    }
+    MSG Message;
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+        TFormPeer *Form = TFormPeer::OfForm(GetAncestor(Message.hwnd, GA_ROOT));
+        if (Form && Form->TranslateDialogKeys(Message))
+            continue;
+        TranslateMessage(&Message);
+        DispatchMessageW(&Message);
+    }
+    // In order: the windows, then the window system's state, all before
+    // main returns.
+    m_peer->m_destroyForms = nullptr;
+    m_forms.clear();
+    m_peer->Close();
+}

@@ -1,0 +1,30 @@
+// The GDI font of a TFont, owned: a control is given the handle with
+// WM_SETFONT and keeps using it, so the font lives as long as its control.
+#pragma once
+
+#include "components/Graphics.h"
+
+#include <windows.h>
+
+#include <memory>
+
+struct TFontDeleter {
+    void operator()(HFONT Font) const { DeleteObject(Font); }
+};
+using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, TFontDeleter>;
+
+// Font at Height pixels (negative: the character height, as TFont gives
+// it), in the font's character set, so that a Turkish text finds its glyphs
+// whatever the system's code page.
+TFontHandle MakeFont(const TFont &Font, int Height);
+TFontHandle MakeFont(const LOGFONTW &Font);
+
+// The metrics of Font as it is realised on the screen.
+TEXTMETRICW MeasureFont(HFONT Font);
+// The size of Text drawn in Font: DrawTextW's DT_CALCRECT with Flags.
+SIZE MeasureText(HFONT Font, const std::wstring &Text, UINT Flags);
+// What a window description calls the text height of a font: the height of
+// the text "0" written in it.
+int TextHeightOf(HFONT Font);
+
+COLORREF ColorOf(TColor Color);

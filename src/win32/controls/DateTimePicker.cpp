@@ -1,0 +1,211 @@
+#include "win32/controls/DateTimePicker.h"
+
+#include "components/DateTimePicker.h"
+#include "win32/base/NewerWindows.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+namespace {
+
+SYSTEMTIME SystemTimeOf(const TDateTimeRecord &Record)
+{
+    return SYSTEMTIME {Record.Year, Record.Month, Record.DayOfWeek, Record.Day, Record.Hour, Record.Minute,
+        Record.Second, Record.Millisecond};
+}
+
+TDateTimeRecord RecordOf(const SYSTEMTIME &Time)
+{
+    return TDateTimeRecord {Time.wYear, Time.wMonth, Time.wDay, Time.wDayOfWeek, Time.wHour, Time.wMinute, Time.wSecond,
+        Time.wMilliseconds};
+}
+
+bool SameTime(const SYSTEMTIME &A, const SYSTEMTIME &B)
+{
+    return A.wYear == B.wYear && A.wMonth == B.wMonth && A.wDay == B.wDay && A.wHour == B.wHour
+        && A.wMinute == B.wMinute && A.wSecond == B.wSecond && A.wMilliseconds == B.wMilliseconds;
+}
+
+} // namespace
+
+TDateTimePickerPeer::TDateTimePickerPeer(TDateTimePicker &Picker)
+    : TControlPeer(Picker)
+    , m_value(TPickerValue::Now())
+    , m_color(GetSysColor(COLOR_WINDOW))
+    , m_brush(CreateSolidBrush(m_color))
+{
+}
+
+TDateTimePickerPeer::~TDateTimePickerPeer()
+{
+    // The control goes first; it paints with the brush until then.
+    DestroyControlWindow();
+    DeleteObject(m_brush);
+}
+
+SYSTEMTIME TDateTimePickerPeer::FirstDay()
+{
+    // The control computes Gregorian dates from 1753 on, the first year the
+    // Gregorian calendar was in use in all of it (About Date and Time Picker
+    // Controls); the age computation holds years 1 to 9999.
+    return SYSTEMTIME {1753, 1, 1, 1, 0, 0, 0, 0};
+}
+
+SYSTEMTIME TDateTimePickerPeer::LastDay()
+{
+    // The last day whose every time of day the age computation encodes.
+    return SYSTEMTIME {9999, 12, 5, 31, 23, 59, 59, 999};
+}
+
+void TDateTimePickerPeer::Create()
+{
+    CreateChild(DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_SHORTDATEFORMAT);
+    HWND Window = this->Window();
+    SYSTEMTIME Range[2] = {FirstDay(), LastDay()};
+    SendMessageW(Window, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(Range));
+    // The calendar in the system's colours, the title in white on the active
+    // caption's colour.
+    const std::pair<int, COLORREF> CalendarColors[] = {
+        {MCSC_BACKGROUND, GetSysColor(COLOR_WINDOW)},
+        {MCSC_TEXT, GetSysColor(COLOR_WINDOWTEXT)},
+        {MCSC_TITLEBK, GetSysColor(COLOR_ACTIVECAPTION)},
+        {MCSC_TITLETEXT, RGB(255, 255, 255)},
+        {MCSC_MONTHBK, RGB(255, 255, 255)},
+        {MCSC_TRAILINGTEXT, GetSysColor(COLOR_INACTIVECAPTIONTEXT)},
+    };
+    for (const auto &[Part, Color] : CalendarColors)
+        SendMessageW(Window, DTM_SETMCCOLOR, static_cast<WPARAM>(Part), static_cast<LPARAM>(Color));
+    HandToControl();
+}
+
+void TDateTimePickerPeer::SetDate(TDateTime Value)
+{
+    m_value.SetDate(Value);
+    HandToControl();
+}
+
+void TDateTimePickerPeer::SetTime(TDateTime Value)
+{
+    m_value.SetTime(Value);
+    HandToControl();
+}
+
+void TDateTimePickerPeer::SetColor(TColor Value)
+{
+    m_color = ColorOf(Value);
+    HBRUSH Old = m_brush;
+    m_brush = CreateSolidBrush(m_color);
+    DeleteObject(Old);
+    InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void TDateTimePickerPeer::HandToControl()
+{
+    HWND Window = this->Window();
+    if (!Window)
+        return;
+    const SYSTEMTIME Wanted = SystemTimeOf(m_value.Record());
+    SYSTEMTIME Held {};
+    // Handing the control what it holds already would end the typing of a
+    // year that is under way.
+    if (SendMessageW(Window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Held)) == GDT_VALID
+        && SameTime(Held, Wanted))
+        return;
+    SendMessageW(Window, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Wanted));
+}
+
+LRESULT TDateTimePickerPeer::Notify(const NMHDR &Header)
+{
+    switch (Header.code) {
+    case DTN_DATETIMECHANGE: {
+        const auto &Change = reinterpret_cast<const NMDATETIMECHANGE &>(Header);
+        // The control has no check box, so every change it reports holds a
+        // date.
+        if (Change.dwFlags != GDT_VALID)
+            break;
+        const bool DroppedDown = m_value.DroppedDown();
+        m_value.Changed(RecordOf(Change.st));
+        // While the calendar is open the value is the reported one as it is;
+        // closing it sets the day by rule 1.
+        if (!DroppedDown)
+            HandToControl();
+        break;
+    }
+    case DTN_DROPDOWN:
+        m_value.DropDown();
+        break;
+    case DTN_CLOSEUP:
+        m_value.CloseUp();
+        HandToControl();
+        break;
+    case NM_SETFOCUS:
+        // With the field focused no button is the default one.
+        Form().ShowDefaultButton(nullptr);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+HBRUSH TDateTimePickerPeer::ControlColor(HDC Context)
+{
+    // The control asks for its field's background as an edit control asks
+    // (WM_CTLCOLOREDIT); its text it draws in the system's colours, so the
+    // font's colour holds only where the control takes it from the context.
+    SetBkColor(Context, m_color);
+    if (Font().Color)
+        SetTextColor(Context, ColorOf(*Font().Color));
+    return m_brush;
+}
+
+void TDateTimePickerPeer::Place()
+{
+    // The height is bound to the font: its full line height and eight
+    // border heights.
+    TBounds Bounds = ScaledBounds();
+    if (HFONT Font = FontHandle())
+        Bounds.Height = MeasureFont(Font).tmHeight + 8 * SystemMetricForDpi(SM_CYBORDER, Dpi());
+    PlaceAt(Bounds);
+}
+
+void TDateTimePickerPeer::FontChanged()
+{
+    Place();
+}
+
+namespace {
+
+TDateTimePickerPeer &PickerPeer(const TDateTimePicker &Picker)
+{
+    return static_cast<TDateTimePickerPeer &>(Picker.Peer());
+}
+
+} // namespace
+
+TDateTimePicker::TDateTimePicker(TForm *Owner)
+    : TControl(Owner, std::make_unique<TDateTimePickerPeer>(*this))
+{
+    PickerPeer(*this).Create();
+}
+
+TDateTime TDateTimePicker::Date()
+{
+    return PickerPeer(*this).Value().Value();
+}
+
+void TDateTimePicker::SetDate(TDateTime Value)
+{
+    PickerPeer(*this).SetDate(Value);
+}
+
+void TDateTimePicker::SetTime(TDateTime Value)
+{
+    PickerPeer(*this).SetTime(Value);
+}
+
+void TDateTimePicker::SetColor(TColor Value)
+{
+    PickerPeer(*this).SetColor(Value);
+}

@@ -1,0 +1,464 @@
+#include "win32/form/FormPeer.h"
+
+#include "components/Application.h"
+#include "win32/accessibility/Notification.h"
+#include "win32/base/ApplicationWindow.h"
+#include "win32/base/DialogTemplate.h"
+#include "win32/base/NewerWindows.h"
+#include "win32/base/Text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
+
+// A private dialog class: a window procedure of its own that leaves what it
+// does not handle to DefDlgProcW, with the dialog manager's extra bytes.
+ATOM FormClass(WNDPROC Procedure = nullptr)
+{
+    static const ATOM Atom = [Procedure] {
+        WNDCLASSEXW Class {};
+        Class.cbSize = sizeof Class;
+        Class.lpfnWndProc = Procedure;
+        Class.cbWndExtra = DLGWINDOWEXTRA;
+        Class.hInstance = GetModuleHandleW(nullptr);
+        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        Class.lpszClassName = FormClassName;
+        return RegisterClassExW(&Class);
+    }();
+    return Atom;
+}
+
+// The form's messages all go to the class's window procedure; the dialog
+// procedure that the dialog manager asks for has nothing to add.
+INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+} // namespace
+
+TFormPeer::TFormPeer(TForm &Form)
+    : TControlPeer(Form)
+    , m_color(GetSysColor(COLOR_BTNFACE))
+    , m_brush(CreateSolidBrush(m_color))
+{
+    if (!FormClass(&TFormPeer::Procedure))
+        throw std::runtime_error("The form's window class cannot be registered");
+    // The dialog manager makes the window from a template that names the
+    // class, and hands it to the peer with WM_INITDIALOG.
+    const TDialogTemplate Template(Style(), ExStyle(), FormClassName, L"");
+    if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), Template.Get(), ApplicationWindow(), FormDialogProcedure,
+            reinterpret_cast<LPARAM>(this)))
+        throw std::runtime_error("The form's window cannot be created");
+}
+
+TFormPeer::~TFormPeer()
+{
+    DestroyControlWindow();
+    DeleteObject(m_brush);
+}
+
+TFormPeer *TFormPeer::OfForm(HWND Window)
+{
+    if (!Window || GetClassLongPtrW(Window, GCW_ATOM) != FormClass())
+        return nullptr;
+    return static_cast<TFormPeer *>(TControlPeer::OfWindow(Window));
+}
+
+LRESULT CALLBACK TFormPeer::Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_INITDIALOG)
+        reinterpret_cast<TFormPeer *>(LParam)->Attach(Window);
+    TFormPeer *Form = OfForm(Window);
+    if (!Form)
+        return DefDlgProcW(Window, Message, WParam, LParam);
+    // Nothing unwinds into Windows' frames: a failure is reported here, and
+    // the message counts as handled.
+    try {
+        return Form->Handle(Message, WParam, LParam);
+    } catch (...) {
+        Application->HandleException(&Form->Component());
+        return 0;
+    }
+}
+
+LRESULT TFormPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_COMMAND:
+        // Commands without a control (the dialog manager's IDOK and IDCANCEL
+        // for Enter and Escape) do nothing: the window has no default and no
+        // cancel button of its own.
+        if (TControlPeer *Control = TControlPeer::OfWindow(reinterpret_cast<HWND>(LParam)))
+            Control->Command(HIWORD(WParam));
+        return 0;
+    case WM_NOTIFY: {
+        const NMHDR &Header = *reinterpret_cast<const NMHDR *>(LParam);
+        if (TControlPeer *Control = TControlPeer::OfWindow(Header.hwndFrom))
+            return Control->Notify(Header);
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        if (TControlPeer *Control = TControlPeer::OfWindow(reinterpret_cast<HWND>(LParam)))
+            if (HBRUSH Brush = Control->ControlColor(reinterpret_cast<HDC>(WParam)))
+                return reinterpret_cast<LRESULT>(Brush);
+        break;
+    case WM_CTLCOLORDLG:
+        SetBkColor(reinterpret_cast<HDC>(WParam), m_color);
+        return reinterpret_cast<LRESULT>(m_brush);
+    case WM_ERASEBKGND:
+        return OnEraseBackground(reinterpret_cast<HDC>(WParam));
+    case WM_ACTIVATE:
+        return OnActivate(WParam, LParam);
+    case WM_CLOSE:
+        return OnClose();
+    case WM_DPICHANGED:
+        return OnDpiChanged(WParam, *reinterpret_cast<const RECT *>(LParam));
+    case WM_NCDESTROY: {
+        const LRESULT Result = DefDlgProcW(Window(), Message, WParam, LParam);
+        Detach();
+        return Result;
+    }
+    default:
+        break;
+    }
+    return DefDlgProcW(Window(), Message, WParam, LParam);
+}
+
+LRESULT TFormPeer::OnActivate(WPARAM WParam, LPARAM LParam)
+{
+    // The dialog manager keeps the focused control when the window is
+    // deactivated and gives it the focus again on activation.
+    const LRESULT Result = DefDlgProcW(Window(), WM_ACTIVATE, WParam, LParam);
+    if (LOWORD(WParam) == WA_INACTIVE || HIWORD(WParam) || m_activated)
+        return Result;
+    // On the first activation nothing had the focus: it goes to the first
+    // control in tab order that can take it.
+    m_activated = true;
+    HWND First = nullptr;
+    for (const TControlPeer *Control : m_tabOrder)
+        if (Control->TakesFocus() && IsWindowVisible(Control->Window()) && IsWindowEnabled(Control->Window())) {
+            First = Control->Window();
+            break;
+        }
+    if (!First)
+        First = GetNextDlgTabItem(Window(), nullptr, FALSE);
+    if (First)
+        SendMessageW(Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(First), TRUE);
+    return Result;
+}
+
+LRESULT TFormPeer::OnClose()
+{
+    // Closing the main window ends the program: the message loop ends, and
+    // the application destroys the forms. Another form is only hidden.
+    if (Application->MainForm() == &Component())
+        PostQuitMessage(0);
+    else
+        ShowWindow(Window(), SW_HIDE);
+    return 0;
+}
+
+LRESULT TFormPeer::OnDpiChanged(WPARAM WParam, const RECT &Suggested)
+{
+    // The window keeps the top-left corner that Windows suggests on the new
+    // monitor, and is laid out anew from the description for its resolution.
+    m_left = Suggested.left;
+    m_top = Suggested.top;
+    ScaleTo(HIWORD(WParam));
+    return 0;
+}
+
+LRESULT TFormPeer::OnEraseBackground(HDC Context)
+{
+    RECT Client;
+    GetClientRect(Window(), &Client);
+    FillRect(Context, &Client, m_brush);
+    return 1;
+}
+
+DWORD TFormPeer::Style() const
+{
+    // WS_CLIPCHILDREN: the controls paint their own rectangles.
+    if (m_border == TForm::bsDialog)
+        return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    return WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+
+DWORD TFormPeer::ExStyle() const
+{
+    // A dialog's frame, and no icon in its caption.
+    if (m_border == TForm::bsDialog)
+        return WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+    return WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
+}
+
+void TFormPeer::SetCaption(const std::string &Value)
+{
+    SetWindowTextW(Window(), WideText(Value).c_str());
+}
+
+void TFormPeer::SetLeft(int Value)
+{
+    m_left = Value;
+    Place();
+}
+
+void TFormPeer::SetTop(int Value)
+{
+    m_top = Value;
+    Place();
+}
+
+void TFormPeer::SetClientWidth(int Value)
+{
+    m_clientWidth = Value;
+    Place();
+}
+
+void TFormPeer::SetClientHeight(int Value)
+{
+    m_clientHeight = Value;
+    Place();
+}
+
+void TFormPeer::SetBounds(const TBounds &Bounds)
+{
+    m_left = Bounds.Left;
+    m_top = Bounds.Top;
+    m_clientWidth = Bounds.Width;
+    m_clientHeight = Bounds.Height;
+    Place();
+}
+
+void TFormPeer::SetBorderStyle(TForm::TBorderStyle Value)
+{
+    m_border = Value;
+    HWND Window = this->Window();
+    SetWindowLongPtrW(
+        Window, GWL_STYLE, static_cast<LONG_PTR>(Style() | (GetWindowLongPtrW(Window, GWL_STYLE) & WS_VISIBLE)));
+    SetWindowLongPtrW(Window, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
+    // A dialog's window menu offers moving and closing only.
+    GetSystemMenu(Window, TRUE);
+    if (m_border == TForm::bsDialog)
+        if (HMENU Menu = GetSystemMenu(Window, FALSE))
+            for (const UINT Command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+                DeleteMenu(Menu, Command, MF_BYCOMMAND);
+    SetWindowPos(
+        Window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Place();
+}
+
+void TFormPeer::SetColor(TColor Value)
+{
+    m_color = ColorOf(Value);
+    HBRUSH Old = m_brush;
+    m_brush = CreateSolidBrush(m_color);
+    DeleteObject(Old);
+    InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void TFormPeer::SetFont(const TFont &Font)
+{
+    // Kept as the measure of the layout; ScaleTo makes it for the screen.
+    m_formFont = Font;
+}
+
+void TFormPeer::Place()
+{
+    HWND Window = this->Window();
+    if (!Window)
+        return;
+    RECT Outer {0, 0, m_scaling.Scale(m_clientWidth), m_scaling.Scale(m_clientHeight)};
+    // The frame as the window has it on the monitor it is on.
+    AdjustWindowRectForDpi(Outer, Style(), ExStyle(), DpiForWindow(Window));
+    // Exactly where the description puts it, even where the screen is too
+    // small to hold it.
+    SetWindowPos(Window, nullptr, m_left, m_top, Outer.right - Outer.left, Outer.bottom - Outer.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFormPeer::ScaleTo(UINT Dpi)
+{
+    m_dpi = Dpi;
+    TFont Measure = m_formFont;
+    if (static_cast<int>(Dpi) != m_designPixelsPerInch)
+        Measure.Height = FormFontHeightAt(Measure.Height, static_cast<int>(Dpi), m_designPixelsPerInch);
+    const TFontHandle Font = MakeFont(Measure, Measure.Height);
+    const int TextHeight = Font ? TextHeightOf(Font.get()) : m_designTextHeight;
+    m_scaling = TScreenScaling {TextHeight, m_designTextHeight};
+    for (TControlPeer *Control : m_children)
+        Control->Rescale(m_scaling, Dpi);
+    Place();
+    ArrangeControls();
+}
+
+void TFormPeer::SetTabOrder(const std::vector<TControlPeer *> &Controls)
+{
+    m_tabOrder = Controls;
+    ArrangeControls();
+}
+
+void TFormPeer::ArrangeControls()
+{
+    std::vector<TControlPeer *> Others;
+    for (TControlPeer *Control : m_children)
+        if (std::find(m_tabOrder.begin(), m_tabOrder.end(), Control) == m_tabOrder.end())
+            Others.push_back(Control);
+    // Read from the top down, and from left to right on one line.
+    std::stable_sort(Others.begin(), Others.end(), [](const TControlPeer *Left, const TControlPeer *Right) {
+        const TBounds &A = Left->DescribedBounds();
+        const TBounds &B = Right->DescribedBounds();
+        return std::pair(A.Top, A.Left) < std::pair(B.Top, B.Left);
+    });
+    // Z-order is both Tab's order and the order in which assistive
+    // technology meets the child windows. Each of the two runs is a group of
+    // its own, so that the arrow keys on a button move only among the
+    // controls that take the focus.
+    HWND After = HWND_TOP;
+    for (const std::vector<TControlPeer *> *Run : {&m_tabOrder, &Others}) {
+        bool First = true;
+        for (TControlPeer *Control : *Run) {
+            HWND Child = Control->Window();
+            const LONG_PTR Style = GetWindowLongPtrW(Child, GWL_STYLE);
+            SetWindowLongPtrW(
+                Child, GWL_STYLE, First ? (Style | WS_GROUP) : (Style & ~static_cast<LONG_PTR>(WS_GROUP)));
+            SetWindowPos(Child, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            After = Child;
+            First = false;
+        }
+    }
+}
+
+void TFormPeer::ShowDefaultButton(TControlPeer *Button)
+{
+    // DM_SETDEFID moves the default button's heavy frame; with no default
+    // button, Enter becomes a command of no control, which does nothing.
+    SendMessageW(Window(), DM_SETDEFID, Button ? static_cast<WPARAM>(GetDlgCtrlID(Button->Window())) : 0, 0);
+    for (TControlPeer *Control : m_children) {
+        HWND Child = Control->Window();
+        const LRESULT Code = SendMessageW(Child, WM_GETDLGCODE, 0, 0);
+        if (Control == Button && (Code & DLGC_UNDEFPUSHBUTTON))
+            SendMessageW(Child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        else if (Control != Button && (Code & DLGC_DEFPUSHBUTTON))
+            SendMessageW(Child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+}
+
+bool TFormPeer::TranslateDialogKeys(MSG &Message)
+{
+    // Enter with Shift or Ctrl is no press of the default button; the
+    // focused control has the key as it comes. (Alt+Enter arrives as a
+    // system key, which the dialog manager does not take as Enter.)
+    if (Message.message == WM_KEYDOWN && Message.wParam == VK_RETURN
+        && (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0))
+        return false;
+    return IsDialogMessageW(Window(), &Message);
+}
+
+void TFormPeer::AddChild(TControlPeer &Control)
+{
+    m_children.push_back(&Control);
+}
+
+void TFormPeer::RemoveChild(TControlPeer &Control)
+{
+    std::erase(m_children, &Control);
+    std::erase(m_tabOrder, &Control);
+}
+
+namespace {
+
+TFormPeer &FormPeer(const TForm &Form)
+{
+    return static_cast<TFormPeer &>(Form.Peer());
+}
+
+} // namespace
+
+TForm::TForm()
+    : TControl(nullptr, std::make_unique<TFormPeer>(*this))
+{
+}
+
+TForm::~TForm()
+{
+    // The controls' windows go before the form's, whose children they are.
+    while (!m_controls.empty())
+        m_controls.pop_back();
+}
+
+void TForm::SetCaption(const std::string &Value)
+{
+    FormPeer(*this).SetCaption(Value);
+}
+
+void TForm::SetLeft(int Value)
+{
+    FormPeer(*this).SetLeft(Value);
+}
+
+void TForm::SetTop(int Value)
+{
+    FormPeer(*this).SetTop(Value);
+}
+
+void TForm::SetClientWidth(int Value)
+{
+    FormPeer(*this).SetClientWidth(Value);
+}
+
+void TForm::SetClientHeight(int Value)
+{
+    FormPeer(*this).SetClientHeight(Value);
+}
+
+void TForm::SetBorderStyle(TBorderStyle Value)
+{
+    FormPeer(*this).SetBorderStyle(Value);
+}
+
+void TForm::SetColor(TColor Value)
+{
+    FormPeer(*this).SetColor(Value);
+}
+
+void TForm::SetPixelsPerInch(int Value)
+{
+    FormPeer(*this).SetPixelsPerInch(Value);
+}
+
+void TForm::SetTextHeight(int Value)
+{
+    FormPeer(*this).SetTextHeight(Value);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl *> Controls)
+{
+    std::vector<TControlPeer *> Peers;
+    for (TControl *Control : Controls)
+        Peers.push_back(&Control->Peer());
+    FormPeer(*this).SetTabOrder(Peers);
+}
+
+void TForm::Announce(const std::string &Message)
+{
+    RaiseNotification(FormPeer(*this).Window(), WideText(Message));
+}
+
+void TForm::WithdrawAnnouncement()
+{
+    // A notification is spoken once and then gone: there is nothing left to
+    // take back.
+}
+
+void TForm::ScaleToScreen()
+{
+    TFormPeer &Peer = FormPeer(*this);
+    Peer.ScaleTo(DpiForWindow(Peer.Window()));
+}
