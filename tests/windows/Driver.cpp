@@ -42,6 +42,8 @@ constexpr wchar_t kCaption[] = L"Tavrek Yaş Hesaplamaları 1.0";
 // Long enough for a busy two-core machine and a prefix's first start.
 constexpr DWORD kTimeoutMs = 120000;
 constexpr DWORD kPollMs = 10;
+// How long a picture is looked at before it counts as not what was meant.
+constexpr DWORD kPaintTimeoutMs = 20000;
 
 PROCESS_INFORMATION g_process {};
 HWND g_window = nullptr;
@@ -407,18 +409,30 @@ std::string IconName(HWND control)
     RECT rect;
     GetWindowRect(control, &rect);
     const int size = GetSystemMetrics(SM_CXICON);
-    const std::vector<COLORREF> shown = ScreenPixels(rect.left, rect.top, size);
-    // The control's ground, where the icons are transparent: their corner.
-    const COLORREF ground = shown.front();
     static const struct {
         const wchar_t *Id;
         const char *Name;
     } kIcons[] = {{IDI_ERROR, "error"}, {IDI_WARNING, "warning"}, {IDI_INFORMATION, "information"},
         {IDI_QUESTION, "question"}, {IDI_APPLICATION, "application"}};
-    for (const auto &known : kIcons)
-        if (IconPixels(LoadIconW(nullptr, known.Id), size, ground) == shown)
-            return known.Name;
-    return "other";
+    const char *name = "other";
+    // The box may not have painted yet: looked at until it shows one of
+    // them, or for a while.
+    WaitFor(
+        [&] {
+            UpdateWindow(control);
+            const std::vector<COLORREF> shown = ScreenPixels(rect.left, rect.top, size);
+            // The control's ground, where the icons are transparent: their
+            // corner.
+            const COLORREF ground = shown.front();
+            for (const auto &known : kIcons)
+                if (IconPixels(LoadIconW(nullptr, known.Id), size, ground) == shown) {
+                    name = known.Name;
+                    return true;
+                }
+            return false;
+        },
+        kPaintTimeoutMs);
+    return name;
 }
 
 // What a label's font measures on this system: the width of a blank and
