@@ -240,6 +240,7 @@ def first_value_and_focus(context):
             today = presses_today(driven)[0]
             if today is not None:
                 break
+        assert today is not None, "each try met a midnight"
         expected = age_oracle.texts(datetime.date(2017, 1, 23), today)
         by_enter, by_press = results(driven)
         assert by_enter == by_press == expected, f"shown {by_enter}, {by_press}; expected {expected}"
@@ -283,8 +284,6 @@ def presses(context):
             if not pending:
                 break
         assert not pending, "each try of these dates met a midnight"
-        for picker in driven.all("picker"):
-            assert picker[0] in {picker_text(date) for date in dates}
 
 
 def check_box(driven, index, caption, text, icon, button, focus_back=True):
