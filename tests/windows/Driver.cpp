@@ -595,6 +595,15 @@ int wmain(int argc, wchar_t **argv)
         std::fputs("usage: Driver.exe PROGRAM STEP...\n", stderr);
         return 64;
     }
+    // Rectangles in the screen's pixels, as the program (per-monitor aware)
+    // has them: a process unaware of the resolution is given them scaled
+    // to 96 dpi where Wine virtualises the resolution (Wine 10).
+    using TSetContext = BOOL(WINAPI *)(DPI_AWARENESS_CONTEXT);
+    if (auto setContext = reinterpret_cast<TSetContext>(
+            reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+        setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    else
+        SetProcessDPIAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     StartProgram(argv[1]);
     for (int i = 2; i < argc; ++i) {

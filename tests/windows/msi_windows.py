@@ -21,7 +21,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 
-from wine_session import Session  # noqa: E402
+from wine_session import Session, windows_path  # noqa: E402
 
 INSTALLED = "C:\\Program Files\\Yas Hesapla\\YasHesapla.exe"
 # A per-machine install's Start menu entry: Windows puts it into the All
@@ -101,10 +101,10 @@ def check_installed(session, program, version):
     return entries
 
 
-def start_installed(session, name):
-    code, output = session.wine([session.driver, INSTALLED, "layout", "close"], name, check=False)
-    assert code == 0 and "\nexit\t0" in output, f"the installed program: {code}\n{output}"
-    assert "owner\tYashesapla" in output, f"the installed program's title:\n{output}"
+def start(session, program, name):
+    code, output = session.wine([session.driver, program, "layout", "close"], name, check=False)
+    assert code == 0 and "\nexit\t0" in output, f"{program}: {code}\n{output}"
+    assert "owner\tYashesapla" in output, f"{program}: not titled Yashesapla\n{output}"
 
 
 def main():
@@ -121,18 +121,22 @@ def main():
             subprocess.run([ROOT / "packaging" / "windows" / "make-msi", arguments.program, version, package],
                            check=True)
 
+        # The program started once from the build before: what Wine writes of
+        # its own on a first start with a display (its monitors, from Wine
+        # 10 on) is then in the prefix before the first install.
+        start(session, windows_path(arguments.program), "driver-before")
         files_before, keys_before = files(session), registry_keys(session)
 
         install(session, msi, "install-1.0")
         first = check_installed(session, arguments.program, "1.0")
-        start_installed(session, "driver-1.0")
+        start(session, INSTALLED, "driver-1.0")
 
         # The later version replaces the earlier in place: one product, the
         # later one, its files and its one shortcut.
         install(session, later, "install-1.1")
         second = check_installed(session, arguments.program, "1.1")
         assert set(first).isdisjoint(second), "the later version has the earlier one's product code"
-        start_installed(session, "driver-1.1")
+        start(session, INSTALLED, "driver-1.1")
 
         session.wine(["msiexec", "/x", later, "/qn"], "remove-1.1")
         assert products(session) == {}, f"left installed: {products(session)}"
