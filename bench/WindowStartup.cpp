@@ -38,7 +38,12 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM parameter)
     auto *find = reinterpret_cast<TFind *>(parameter);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId == find->ProcessId && IsWindowVisible(window) && GetWindowTextLengthW(window) > 0) {
+    // A window the user sees: visible, titled, and of some size (the hidden
+    // window that stands for a program on the taskbar has none).
+    RECT bounds {};
+    GetWindowRect(window, &bounds);
+    if (processId == find->ProcessId && IsWindowVisible(window) && GetWindowTextLengthW(window) > 0
+        && bounds.right > bounds.left && bounds.bottom > bounds.top) {
         find->Found = window;
         return FALSE;
     }

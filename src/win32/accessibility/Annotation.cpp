@@ -1,47 +1,44 @@
 #include "win32/accessibility/Annotation.h"
 
+#include "win32/accessibility/Com.h"
+
 #include <oleacc.h>
 
 namespace {
 
-// The service of the calling thread's COM apartment; a new reference each
-// time, as annotations live in the service, not in the reference.
-IAccPropServices *PropertyServices()
+void Annotate(IAccPropServices *Services, HWND Window, const MSAAPROPID &Property, const std::wstring &Text)
 {
-    IAccPropServices *Services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-            reinterpret_cast<void **>(&Services))))
-        return nullptr;
-    return Services;
-}
-
-void Annotate(HWND Window, const MSAAPROPID &Property, const std::wstring &Text)
-{
-    if (!Window)
-        return;
-    if (IAccPropServices *Services = PropertyServices()) {
+    if (Services && Window)
         Services->SetHwndPropStr(Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, Property, Text.c_str());
-        Services->Release();
-    }
 }
 
 } // namespace
 
-void AnnotateName(HWND Window, const std::wstring &Name)
+TAnnotator::TAnnotator()
 {
-    Annotate(Window, PROPID_ACC_NAME, Name);
+    CreateComObject(CLSID_AccPropServices, IID_IAccPropServices, reinterpret_cast<void **>(&m_services));
 }
 
-void AnnotateDescription(HWND Window, const std::wstring &Description)
+TAnnotator::~TAnnotator()
 {
-    Annotate(Window, PROPID_ACC_DESCRIPTION, Description);
+    if (m_services)
+        m_services->Release();
 }
 
-void ClearAnnotations(HWND Window)
+void TAnnotator::Name(HWND Window, const std::wstring &Name)
 {
-    if (IAccPropServices *Services = PropertyServices()) {
-        const MSAAPROPID Properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
-        Services->ClearHwndProps(Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, Properties, 2);
-        Services->Release();
-    }
+    Annotate(m_services, Window, PROPID_ACC_NAME, Name);
+}
+
+void TAnnotator::Description(HWND Window, const std::wstring &Description)
+{
+    Annotate(m_services, Window, PROPID_ACC_DESCRIPTION, Description);
+}
+
+void TAnnotator::Clear(HWND Window)
+{
+    if (!m_services || !Window)
+        return;
+    const MSAAPROPID Properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    m_services->ClearHwndProps(Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, Properties, 2);
 }

@@ -9,7 +9,21 @@
 
 #include <string>
 
-void AnnotateName(HWND Window, const std::wstring &Name);
-void AnnotateDescription(HWND Window, const std::wstring &Description);
-// Before the window is destroyed, as the service asks.
-void ClearAnnotations(HWND Window);
+struct IAccPropServices;
+
+// The service, held for a run of annotations.
+class TAnnotator {
+public:
+    TAnnotator();
+    ~TAnnotator();
+    TAnnotator(const TAnnotator &) = delete;
+    TAnnotator &operator=(const TAnnotator &) = delete;
+
+    void Name(HWND Window, const std::wstring &Name);
+    void Description(HWND Window, const std::wstring &Description);
+    // Before the window is destroyed, as the service asks.
+    void Clear(HWND Window);
+
+private:
+    IAccPropServices *m_services = nullptr;
+};

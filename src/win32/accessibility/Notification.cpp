@@ -1,6 +1,9 @@
 #include "win32/accessibility/Notification.h"
 
-#include <oleauto.h>
+#include "win32/accessibility/Com.h"
+
+#include <iterator>
+
 #include <unknwn.h>
 
 namespace {
@@ -38,19 +41,23 @@ const TUiAutomation &UiAutomation()
 
 bool RaiseNotification(HWND Window, const std::wstring &Text)
 {
+    // UI Automation's providers live in the thread's COM apartment.
+    if (!StartCom())
+        return false;
     const TUiAutomation &Uia = UiAutomation();
     if (!Window || !Uia.HostProviderFromHwnd || !Uia.RaiseNotificationEvent)
         return false;
     IUnknown *Provider = nullptr;
     if (FAILED(Uia.HostProviderFromHwnd(Window, &Provider)) || !Provider)
         return false;
-    BSTR Display = SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
+    BSTR Display = AllocateBstr(Text.data(), static_cast<UINT>(Text.size()));
     // One activity: a newer result replaces one not yet spoken.
-    BSTR Activity = SysAllocString(L"YasHesapla.Result");
+    constexpr wchar_t ActivityId[] = L"YasHesapla.Result";
+    BSTR Activity = AllocateBstr(ActivityId, static_cast<UINT>(std::size(ActivityId) - 1));
     const HRESULT Result = Uia.RaiseNotificationEvent(
         Provider, NotificationKind_ActionCompleted, NotificationProcessing_ImportantMostRecent, Display, Activity);
-    SysFreeString(Activity);
-    SysFreeString(Display);
+    FreeBstr(Activity);
+    FreeBstr(Display);
     Provider->Release();
     return SUCCEEDED(Result);
 }

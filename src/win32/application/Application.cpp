@@ -5,12 +5,12 @@
 #include "components/Application.h"
 
 #include "shared/ApplicationTitle.h"
+#include "win32/accessibility/Com.h"
 #include "win32/base/ApplicationWindow.h"
 #include "win32/base/Text.h"
 #include "win32/form/FormPeer.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -20,6 +20,8 @@
 namespace {
 
 constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
+// Posted to the application's window: its icons are due.
+constexpr UINT IconsMessage = WM_APP + 1;
 
 // The running program's file, as Windows reports it, whatever its length.
 std::wstring ModuleFileName()
@@ -61,8 +63,9 @@ private:
     void CloseMainForm();
     void EndSession();
 
+    void SetIcons();
+
     HWND m_window = nullptr;
-    bool m_comInitialized = false;
 };
 
 TApplication *Application = new TApplication;
@@ -79,8 +82,6 @@ void TApplicationPeer::Open()
         return;
     const INITCOMMONCONTROLSEX Classes {sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&Classes);
-    // The accessibility services (Dynamic Annotation) are COM objects.
-    m_comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW Class {};
@@ -88,9 +89,6 @@ void TApplicationPeer::Open()
     Class.lpfnWndProc = &TApplicationPeer::Procedure;
     Class.hInstance = Instance;
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hIcon = LoadIconW(Instance, L"MAINICON");
-    Class.hIconSm = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     Class.lpszClassName = ApplicationClassName;
     RegisterClassExW(&Class);
     // Zero size, in the middle of the screen; a popup with a caption and a
@@ -106,10 +104,7 @@ void TApplicationPeer::Close()
         DestroyWindow(m_window);
         m_window = nullptr;
     }
-    if (m_comInitialized) {
-        CoUninitialize();
-        m_comInitialized = false;
-    }
+    EndCom();
 }
 
 LRESULT CALLBACK TApplicationPeer::Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -149,6 +144,9 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         if (TForm *Main = Application->MainForm())
             SetActiveWindow(GetLastActivePopup(Main->Peer().Window()));
         return 0;
+    case IconsMessage:
+        SetIcons();
+        return 0;
     case WM_QUERYENDSESSION:
         // Nothing to save: the session may end.
         return TRUE;
@@ -163,6 +161,19 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
     default:
         return DefWindowProcW(m_window, Message, WParam, LParam);
     }
+}
+
+void TApplicationPeer::SetIcons()
+{
+    // The taskbar entry's icon, large and small, from MAINICON's images
+    // nearest the sizes the system asks for.
+    const HINSTANCE Instance = GetModuleHandleW(nullptr);
+    const auto Icon = [Instance](int Width, int Height) {
+        return reinterpret_cast<LPARAM>(LoadImageW(
+            Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(Width), GetSystemMetrics(Height), LR_DEFAULTCOLOR));
+    };
+    SendMessageW(m_window, WM_SETICON, ICON_BIG, Icon(SM_CXICON, SM_CYICON));
+    SendMessageW(m_window, WM_SETICON, ICON_SMALL, Icon(SM_CXSMICON, SM_CYSMICON));
 }
 
 void TApplicationPeer::CloseMainForm()
@@ -200,11 +211,14 @@ void TApplication::Run()
 {
     m_peer->m_destroyForms = [this] { m_forms.clear(); };
     if (TForm *Main = MainForm()) {
+        ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
+        UpdateWindow(Main->Peer().Window());
         // The taskbar entry shows while a form is visible.
         SetWindowPos(m_peer->Window(), nullptr, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
-        UpdateWindow(Main->Peer().Window());
+        // Its icons once the window is up: loading MAINICON's images would
+        // delay it.
+        PostMessageW(m_peer->Window(), IconsMessage, 0, 0);
     }
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {

@@ -24,7 +24,10 @@ void TControlPeer::DestroyControlWindow()
 {
     if (!m_window)
         return;
-    ClearAnnotations(m_window);
+    if (m_annotated) {
+        TAnnotator Annotator;
+        Annotator.Clear(m_window);
+    }
     HWND Window = m_window;
     Detach();
     DestroyWindow(Window);
@@ -79,7 +82,9 @@ void TControlPeer::Detach()
 
 TParentPeer &TControlPeer::Form() const
 {
-    return *m_component.Owner()->Peer().AsParent();
+    // A form is its own parent.
+    TControlPeer &Holder = m_component.Owner() ? m_component.Owner()->Peer() : const_cast<TControlPeer &>(*this);
+    return *Holder.AsParent();
 }
 
 void TControlPeer::SetBounds(const TBounds &Bounds)
@@ -96,18 +101,37 @@ void TControlPeer::SetFont(const TFont &Font)
 
 void TControlPeer::SetAccessibleName(const std::string &Value)
 {
-    AnnotateName(m_window, WideText(Value));
+    m_accessibleName = WideText(Value);
+    Form().AnnotationChanged();
 }
 
 void TControlPeer::SetAccessibleDescription(const std::string &Value)
 {
-    AnnotateDescription(m_window, WideText(Value));
+    m_accessibleDescription = WideText(Value);
+    Form().AnnotationChanged();
+}
+
+void TControlPeer::Annotate(TAnnotator &Annotator)
+{
+    if (!m_window)
+        return;
+    if (!m_accessibleName.empty())
+        Annotator.Name(m_window, m_accessibleName);
+    if (!m_accessibleDescription.empty())
+        Annotator.Description(m_window, m_accessibleDescription);
+    m_annotated = m_annotated || !m_accessibleName.empty() || !m_accessibleDescription.empty();
 }
 
 void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)
 {
+    // Laid out as described already, where neither the resolution nor the
+    // layout's scale changes: the font and the place stay as they are.
+    const bool Same = Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
+        && (!Scaling.Scales() || (Scaling.Multiplier == m_scaling.Multiplier && Scaling.Divisor == m_scaling.Divisor));
     m_scaling = Scaling;
     m_dpi = Dpi;
+    if (Same)
+        return;
     ApplyFont();
     Place();
 }

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
+// Posted to the form: its controls' annotations are due.
+constexpr UINT AnnotateMessage = WM_APP + 1;
 
 // A private dialog class: a window procedure of its own that leaves what it
 // does not handle to DefDlgProcW, with the dialog manager's extra bytes.
@@ -119,6 +121,9 @@ LRESULT TFormPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         return OnClose();
     case WM_DPICHANGED:
         return OnDpiChanged(WParam, *reinterpret_cast<const RECT *>(LParam));
+    case AnnotateMessage:
+        OnAnnotate();
+        return 0;
     case WM_NCDESTROY: {
         const LRESULT Result = DefDlgProcW(Window(), Message, WParam, LParam);
         Detach();
@@ -269,10 +274,28 @@ void TFormPeer::SetFont(const TFont &Font)
     m_formFont = Font;
 }
 
+void TFormPeer::AnnotationChanged()
+{
+    // Handed on from the message loop, once the window is shown: COM and
+    // the annotation service need not be loaded before the window is on the
+    // screen, and a screen reader meets the controls no earlier.
+    if (!m_annotationPosted && Window())
+        m_annotationPosted = PostMessageW(Window(), AnnotateMessage, 0, 0);
+}
+
+void TFormPeer::OnAnnotate()
+{
+    m_annotationPosted = false;
+    TAnnotator Annotator;
+    Annotate(Annotator);
+    for (TControlPeer *Control : m_children)
+        Control->Annotate(Annotator);
+}
+
 void TFormPeer::Place()
 {
     HWND Window = this->Window();
-    if (!Window)
+    if (!Window || !m_laidOut)
         return;
     RECT Outer {0, 0, m_scaling.Scale(m_clientWidth), m_scaling.Scale(m_clientHeight)};
     // The frame as the window has it on the monitor it is on.
@@ -294,6 +317,7 @@ void TFormPeer::ScaleTo(UINT Dpi)
     m_scaling = TScreenScaling {TextHeight, m_designTextHeight};
     for (TControlPeer *Control : m_children)
         Control->Rescale(m_scaling, Dpi);
+    m_laidOut = true;
     Place();
     ArrangeControls();
 }
@@ -306,6 +330,8 @@ void TFormPeer::SetTabOrder(const std::vector<TControlPeer *> &Controls)
 
 void TFormPeer::ArrangeControls()
 {
+    if (!m_laidOut)
+        return;
     std::vector<TControlPeer *> Others;
     for (TControlPeer *Control : m_children)
         if (std::find(m_tabOrder.begin(), m_tabOrder.end(), Control) == m_tabOrder.end())
@@ -326,9 +352,13 @@ void TFormPeer::ArrangeControls()
         for (TControlPeer *Control : *Run) {
             HWND Child = Control->Window();
             const LONG_PTR Style = GetWindowLongPtrW(Child, GWL_STYLE);
-            SetWindowLongPtrW(
-                Child, GWL_STYLE, First ? (Style | WS_GROUP) : (Style & ~static_cast<LONG_PTR>(WS_GROUP)));
-            SetWindowPos(Child, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            const LONG_PTR Grouped = First ? (Style | WS_GROUP) : (Style & ~static_cast<LONG_PTR>(WS_GROUP));
+            if (Grouped != Style)
+                SetWindowLongPtrW(Child, GWL_STYLE, Grouped);
+            // Only what is out of place moves.
+            const HWND Before = GetWindow(Child, GW_HWNDPREV);
+            if (Before != (After == HWND_TOP ? nullptr : After))
+                SetWindowPos(Child, After, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             After = Child;
             First = false;
         }

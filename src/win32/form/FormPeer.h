@@ -47,6 +47,7 @@ public:
     // dialog manager has taken it.
     bool TranslateDialogKeys(MSG &Message);
 
+    void AnnotationChanged() override;
     int NextControlId() override { return m_nextControlId++; }
     void AddChild(TControlPeer &Control) override;
     void RemoveChild(TControlPeer &Control) override;
@@ -61,6 +62,7 @@ private:
     LRESULT OnClose();
     LRESULT OnDpiChanged(WPARAM WParam, const RECT &Suggested);
     LRESULT OnEraseBackground(HDC Context);
+    void OnAnnotate();
 
     DWORD Style() const;
     DWORD ExStyle() const;
@@ -85,6 +87,10 @@ private:
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_activated = false;
+    // Placed and stacked once laid out for the screen (ScaleTo), not at
+    // every setting before.
+    bool m_laidOut = false;
+    bool m_annotationPosted = false;
 
     friend class TControlPeer;
 };
