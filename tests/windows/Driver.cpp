@@ -267,7 +267,7 @@ void Layout()
     for (HWND child : Children(g_window)) {
         RECT rect = RectInClient(child);
         Print({"control", Field(ClassOf(child)), Number(rect.left), Number(rect.top), Number(rect.right - rect.left),
-            Number(rect.bottom - rect.top), Field(TextOf(child))});
+            Number(rect.bottom - rect.top), Field(TextOf(child)), Field(AccessibleName(child))});
     }
     HWND focus = FocusOf(g_window);
     Print({"focus", focus ? Field(ClassOf(focus)) : "(none)", focus ? Field(TextOf(focus)) : ""});

@@ -146,6 +146,10 @@ def check_layout(driven, text_height, dpi):
 
     assert rect(button) == scaled(BUTTON, text_height), f"button at {rect(button)}"
     assert button[5] == "Hesapla"
+    # What a screen reader hears of the two that take the focus: the
+    # button by its caption, the picker by the name the window gives it.
+    assert button[6] == "Hesapla", f"a screen reader hears {button[6]!r} for the button"
+    assert picker[6] == "Doğum tarihi", f"a screen reader hears {picker[6]!r} for the date field"
     # The picker's height follows its font.
     assert rect(picker)[:3] == scaled(PICKER, text_height)[:3], f"picker at {rect(picker)}"
     labels = sorted(controls[2:], key=lambda control: rect(control)[1])

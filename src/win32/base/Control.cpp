@@ -1,8 +1,8 @@
 // The component interface's controls, as Windows' own controls.
 #include "win32/base/ControlPeer.h"
 
+#include "components/Application.h"
 #include "components/Form.h"
-#include "win32/accessibility/Annotation.h"
 #include "win32/base/Text.h"
 
 #include <stdexcept>
@@ -24,10 +24,6 @@ void TControlPeer::DestroyControlWindow()
 {
     if (!m_window)
         return;
-    if (m_annotated) {
-        TAnnotator Annotator;
-        Annotator.Clear(m_window);
-    }
     HWND Window = m_window;
     Detach();
     DestroyWindow(Window);
@@ -60,8 +56,30 @@ void TControlPeer::CreateChild(const wchar_t *ClassName, DWORD Style, DWORD ExSt
     if (!Window)
         throw std::runtime_error("A control's window cannot be created");
     Attach(Window);
+    // The control's accessible object is the peer's to give.
+    m_controlProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControlPeer::ControlProcedure)));
     Owner.AddChild(*this);
     m_child = true;
+}
+
+LRESULT CALLBACK TControlPeer::ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    TControlPeer *Peer = OfWindow(Window);
+    if (!Peer || !Peer->m_controlProcedure)
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    if (Message == WM_GETOBJECT) {
+        // Nothing unwinds into Windows' frames: a failure is reported, and
+        // the question left to the control.
+        try {
+            LRESULT Answer = 0;
+            if (AnswerGetObject(Window, WParam, LParam, Peer->m_accessible, Answer))
+                return Answer;
+        } catch (...) {
+            Application->HandleException(&Peer->Component());
+        }
+    }
+    return CallWindowProcW(Peer->m_controlProcedure, Window, Message, WParam, LParam);
 }
 
 void TControlPeer::Attach(HWND Window)
@@ -75,6 +93,10 @@ void TControlPeer::Detach()
 {
     if (!m_window)
         return;
+    if (m_controlProcedure) {
+        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_controlProcedure));
+        m_controlProcedure = nullptr;
+    }
     RemovePropW(m_window, L"YasHesapla.Peer");
     SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
     m_window = nullptr;
@@ -101,25 +123,12 @@ void TControlPeer::SetFont(const TFont &Font)
 
 void TControlPeer::SetAccessibleName(const std::string &Value)
 {
-    m_accessibleName = WideText(Value);
-    Form().AnnotationChanged();
+    m_accessible.Name = WideText(Value);
 }
 
 void TControlPeer::SetAccessibleDescription(const std::string &Value)
 {
-    m_accessibleDescription = WideText(Value);
-    Form().AnnotationChanged();
-}
-
-void TControlPeer::Annotate(TAnnotator &Annotator)
-{
-    if (!m_window)
-        return;
-    if (!m_accessibleName.empty())
-        Annotator.Name(m_window, m_accessibleName);
-    if (!m_accessibleDescription.empty())
-        Annotator.Description(m_window, m_accessibleDescription);
-    m_annotated = m_annotated || !m_accessibleName.empty() || !m_accessibleDescription.empty();
+    m_accessible.Description = WideText(Value);
 }
 
 void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)

@@ -12,7 +12,7 @@
 
 #include "components/Control.h"
 #include "shared/ScreenScaling.h"
-#include "win32/accessibility/Annotation.h"
+#include "win32/accessibility/AccessibleText.h"
 #include "win32/base/Font.h"
 
 #include <windows.h>
@@ -35,9 +35,6 @@ public:
     // A focused push button is the default one; with anything else focused
     // none is.
     virtual void ShowDefaultButton(TControlPeer *Button) = 0;
-    // A control has something to tell assistive technology: the form hands
-    // it on once the window is up (TControlPeer::Annotate).
-    virtual void AnnotationChanged() = 0;
 
 protected:
     ~TParentPeer() = default;
@@ -59,11 +56,10 @@ public:
     const TFont &Font() const { return m_font; }
     // The font as the control shows it, at the screen's scale.
     HFONT FontHandle() const { return m_fontHandle.get(); }
-    // What assistive technology tells of the control (Dynamic Annotation),
-    // handed to it by Annotate.
+    // What assistive technology tells of the control, answered when it asks
+    // (accessibility/AccessibleText.h).
     virtual void SetAccessibleName(const std::string &Value);
     void SetAccessibleDescription(const std::string &Value);
-    void Annotate(TAnnotator &Annotator);
 
     // Lays the control out for a screen of Dpi dots per inch, on which the
     // form's layout follows Scaling.
@@ -109,6 +105,7 @@ protected:
     virtual void FontChanged();
 
 private:
+    static LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     void ApplyFont();
 
     TControl &m_component;
@@ -118,9 +115,10 @@ private:
     TBounds m_bounds;
     TFont m_font;
     TFontHandle m_fontHandle;
-    std::wstring m_accessibleName;
-    std::wstring m_accessibleDescription;
-    bool m_annotated = false;
+    TAccessibleText m_accessible;
+    // The procedure of the control's Windows class, which the peer's own
+    // (ControlProcedure) stands in front of.
+    WNDPROC m_controlProcedure = nullptr;
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
 };

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
-// Posted to the form: its controls' annotations are due.
-constexpr UINT AnnotateMessage = WM_APP + 1;
 
 // A private dialog class: a window procedure of its own that leaves what it
 // does not handle to DefDlgProcW, with the dialog manager's extra bytes.
@@ -121,9 +119,6 @@ LRESULT TFormPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         return OnClose();
     case WM_DPICHANGED:
         return OnDpiChanged(WParam, *reinterpret_cast<const RECT *>(LParam));
-    case AnnotateMessage:
-        OnAnnotate();
-        return 0;
     case WM_NCDESTROY: {
         const LRESULT Result = DefDlgProcW(Window(), Message, WParam, LParam);
         Detach();
@@ -272,24 +267,6 @@ void TFormPeer::SetFont(const TFont &Font)
 {
     // Kept as the measure of the layout; ScaleTo makes it for the screen.
     m_formFont = Font;
-}
-
-void TFormPeer::AnnotationChanged()
-{
-    // Handed on from the message loop, once the window is shown: COM and
-    // the annotation service need not be loaded before the window is on the
-    // screen, and a screen reader meets the controls no earlier.
-    if (!m_annotationPosted && Window())
-        m_annotationPosted = PostMessageW(Window(), AnnotateMessage, 0, 0);
-}
-
-void TFormPeer::OnAnnotate()
-{
-    m_annotationPosted = false;
-    TAnnotator Annotator;
-    Annotate(Annotator);
-    for (TControlPeer *Control : m_children)
-        Control->Annotate(Annotator);
 }
 
 void TFormPeer::Place()

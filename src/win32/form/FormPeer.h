@@ -47,7 +47,6 @@ public:
     // dialog manager has taken it.
     bool TranslateDialogKeys(MSG &Message);
 
-    void AnnotationChanged() override;
     int NextControlId() override { return m_nextControlId++; }
     void AddChild(TControlPeer &Control) override;
     void RemoveChild(TControlPeer &Control) override;
@@ -62,7 +61,6 @@ private:
     LRESULT OnClose();
     LRESULT OnDpiChanged(WPARAM WParam, const RECT &Suggested);
     LRESULT OnEraseBackground(HDC Context);
-    void OnAnnotate();
 
     DWORD Style() const;
     DWORD ExStyle() const;
@@ -90,7 +88,6 @@ private:
     // Placed and stacked once laid out for the screen (ScaleTo), not at
     // every setting before.
     bool m_laidOut = false;
-    bool m_annotationPosted = false;
 
     friend class TControlPeer;
 };
