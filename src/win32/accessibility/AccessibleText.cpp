@@ -74,8 +74,8 @@ public:
     {
         return m_proxy->GetTypeInfo(Index, Locale, Info);
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID Interface, LPOLESTR *Names, UINT Count, LCID Locale,
-        DISPID *Ids) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(
+        REFIID Interface, LPOLESTR *Names, UINT Count, LCID Locale, DISPID *Ids) override
     {
         return m_proxy->GetIDsOfNames(Interface, Names, Count, Locale, Ids);
     }
@@ -117,7 +117,10 @@ public:
     {
         return m_proxy->get_accState(Child, State);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR *Help) override { return m_proxy->get_accHelp(Child, Help); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT Child, BSTR *Help) override
+    {
+        return m_proxy->get_accHelp(Child, Help);
+    }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR *File, VARIANT Child, long *Topic) override
     {
         return m_proxy->get_accHelpTopic(File, Child, Topic);
@@ -149,7 +152,10 @@ public:
         return m_proxy->accHitTest(Left, Top, Child);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT Child) override { return m_proxy->accDoDefaultAction(Child); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override { return m_proxy->put_accName(Child, Name); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT Child, BSTR Name) override
+    {
+        return m_proxy->put_accName(Child, Name);
+    }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override
     {
         return m_proxy->put_accValue(Child, Value);

@@ -135,13 +135,14 @@ void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)
 {
     // Laid out as described already, where neither the resolution nor the
     // layout's scale changes: the font and the place stay as they are.
-    const bool Same = Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
+    const bool Same = m_laidOut && Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
         && (!Scaling.Scales() || (Scaling.Multiplier == m_scaling.Multiplier && Scaling.Divisor == m_scaling.Divisor));
     m_scaling = Scaling;
     m_dpi = Dpi;
     if (Same)
         return;
-    ApplyFont();
+    m_laidOut = true;
+    SetFontHandle();
     Place();
 }
 
@@ -151,17 +152,23 @@ int TControlPeer::ScaledFontHeight() const
     return m_scaling.Scales() ? m_scaling.ScaleFontHeight(m_font.Height, static_cast<int>(m_dpi)) : m_font.Height;
 }
 
-void TControlPeer::ApplyFont()
+bool TControlPeer::SetFontHandle()
 {
-    if (!m_window)
-        return;
+    if (!m_window || !Form().LaidOut())
+        return false;
     TFontHandle Font = MakeFont(m_font, ScaledFontHeight());
     if (!Font)
-        return;
+        return false;
     SendMessageW(m_window, WM_SETFONT, reinterpret_cast<WPARAM>(Font.get()), TRUE);
     // The old font is released only once the control no longer uses it.
     m_fontHandle = std::move(Font);
-    FontChanged();
+    return true;
+}
+
+void TControlPeer::ApplyFont()
+{
+    if (SetFontHandle())
+        FontChanged();
 }
 
 void TControlPeer::FontChanged()
@@ -175,7 +182,7 @@ void TControlPeer::Place()
 
 void TControlPeer::PlaceAt(const TBounds &Bounds)
 {
-    if (m_window)
+    if (m_window && Form().LaidOut())
         SetWindowPos(
             m_window, nullptr, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

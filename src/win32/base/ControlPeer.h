@@ -35,6 +35,9 @@ public:
     // A focused push button is the default one; with anything else focused
     // none is.
     virtual void ShowDefaultButton(TControlPeer *Button) = 0;
+    // Laid out for its screen (TFormPeer::ScaleTo): until then a control
+    // keeps its bounds and font, and is placed and lettered once, there.
+    virtual bool LaidOut() const = 0;
 
 protected:
     ~TParentPeer() = default;
@@ -107,6 +110,9 @@ protected:
 private:
     static LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     void ApplyFont();
+    // Gives the window the font at the screen's scale; false where there
+    // is no window yet, or no form laid out.
+    bool SetFontHandle();
 
     TControl &m_component;
     HWND m_window = nullptr;
@@ -121,4 +127,6 @@ private:
     WNDPROC m_controlProcedure = nullptr;
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
+    // Placed and lettered as its form is laid out.
+    bool m_laidOut = false;
 };

@@ -239,9 +239,21 @@ void TFormPeer::SetBounds(const TBounds &Bounds)
 void TFormPeer::SetBorderStyle(TForm::TBorderStyle Value)
 {
     m_border = Value;
+    // Framed once, as it is laid out.
+    if (m_laidOut) {
+        ApplyBorderStyle();
+        Place();
+    }
+}
+
+void TFormPeer::ApplyBorderStyle()
+{
     HWND Window = this->Window();
-    SetWindowLongPtrW(
-        Window, GWL_STYLE, static_cast<LONG_PTR>(Style() | (GetWindowLongPtrW(Window, GWL_STYLE) & WS_VISIBLE)));
+    const LONG_PTR Style = static_cast<LONG_PTR>(this->Style() | (GetWindowLongPtrW(Window, GWL_STYLE) & WS_VISIBLE));
+    if (Style == GetWindowLongPtrW(Window, GWL_STYLE)
+        && static_cast<LONG_PTR>(ExStyle()) == GetWindowLongPtrW(Window, GWL_EXSTYLE))
+        return;
+    SetWindowLongPtrW(Window, GWL_STYLE, Style);
     SetWindowLongPtrW(Window, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
     // A dialog's window menu offers moving and closing only.
     GetSystemMenu(Window, TRUE);
@@ -251,7 +263,6 @@ void TFormPeer::SetBorderStyle(TForm::TBorderStyle Value)
                 DeleteMenu(Menu, Command, MF_BYCOMMAND);
     SetWindowPos(
         Window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    Place();
 }
 
 void TFormPeer::SetColor(TColor Value)
@@ -292,9 +303,12 @@ void TFormPeer::ScaleTo(UINT Dpi)
     const TFontHandle Font = MakeFont(Measure, Measure.Height);
     const int TextHeight = Font ? TextHeightOf(Font.get()) : m_designTextHeight;
     m_scaling = TScreenScaling {TextHeight, m_designTextHeight};
+    if (!m_laidOut) {
+        m_laidOut = true;
+        ApplyBorderStyle();
+    }
     for (TControlPeer *Control : m_children)
         Control->Rescale(m_scaling, Dpi);
-    m_laidOut = true;
     Place();
     ArrangeControls();
 }

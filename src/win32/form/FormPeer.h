@@ -43,6 +43,7 @@ public:
     COLORREF Color() const override { return m_color; }
     HBRUSH BackgroundBrush() const override { return m_brush; }
     void ShowDefaultButton(TControlPeer *Button) override;
+    bool LaidOut() const override { return m_laidOut; }
     // The dialog keys of Message, for a window of this form: true where the
     // dialog manager has taken it.
     bool TranslateDialogKeys(MSG &Message);
@@ -64,6 +65,8 @@ private:
 
     DWORD Style() const;
     DWORD ExStyle() const;
+    // Gives the window the frame of its border style.
+    void ApplyBorderStyle();
     void Place() override;
     // Tab stops in tab order first, then the other controls from the top
     // down: the order of Tab and of what assistive technology reads.
