@@ -20,8 +20,8 @@
 namespace {
 
 constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
-// Posted to the application's window: its icons are due.
-constexpr UINT IconsMessage = WM_APP + 1;
+// Posted to the application's window: the taskbar entry is due.
+constexpr UINT ShowEntryMessage = WM_APP + 1;
 
 // The running program's file, as Windows reports it, whatever its length.
 std::wstring ModuleFileName()
@@ -144,8 +144,10 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         if (TForm *Main = Application->MainForm())
             SetActiveWindow(GetLastActivePopup(Main->Peer().Window()));
         return 0;
-    case IconsMessage:
+    case ShowEntryMessage:
         SetIcons();
+        SetWindowPos(m_window, nullptr, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         return 0;
     case WM_QUERYENDSESSION:
         // Nothing to save: the session may end.
@@ -213,12 +215,10 @@ void TApplication::Run()
     if (TForm *Main = MainForm()) {
         ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
         UpdateWindow(Main->Peer().Window());
-        // The taskbar entry shows while a form is visible.
-        SetWindowPos(m_peer->Window(), nullptr, 0, 0, 0, 0,
-            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        // Its icons once the window is up: loading MAINICON's images would
-        // delay it.
-        PostMessageW(m_peer->Window(), IconsMessage, 0, 0);
+        // The taskbar entry, which shows while a form is visible, with its
+        // icons, once the window is up: showing another window and loading
+        // MAINICON's images would delay it.
+        PostMessageW(m_peer->Window(), ShowEntryMessage, 0, 0);
     }
     MSG Message;
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
