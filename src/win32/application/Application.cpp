@@ -146,8 +146,8 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         return 0;
     case ShowEntryMessage:
         SetIcons();
-        SetWindowPos(m_window, nullptr, 0, 0, 0, 0,
-            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        SetWindowPos(
+            m_window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         return 0;
     case WM_QUERYENDSESSION:
         // Nothing to save: the session may end.

@@ -46,21 +46,37 @@ TControlPeer *TControlPeer::OfWindow(HWND Window)
 
 void TControlPeer::CreateChild(const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
 {
+    m_className = ClassName;
+    m_style = Style;
+    m_exStyle = ExStyle;
+    Form().AddChild(*this);
+    m_child = true;
+}
+
+void TControlPeer::Realize(DWORD ExtraStyle)
+{
+    if (m_window || m_className.empty())
+        return;
     TParentPeer &Owner = Form();
     const TBounds Bounds = ScaledBounds();
     // The dialog manager turns Enter and Escape into commands of the ids 1
     // (IDOK) and 2 (IDCANCEL): no control has either.
-    HWND Window = CreateWindowExW(ExStyle, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, Bounds.Left,
-        Bounds.Top, Bounds.Width, Bounds.Height, Owner.ParentWindow(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(Owner.NextControlId())), GetModuleHandleW(nullptr), nullptr);
+    HWND Window = CreateWindowExW(m_exStyle, m_className.c_str(), InitialText().c_str(),
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | m_style | ExtraStyle, Bounds.Left, Bounds.Top, Bounds.Width,
+        Bounds.Height, Owner.ParentWindow(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(Owner.NextControlId())),
+        GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         throw std::runtime_error("A control's window cannot be created");
     Attach(Window);
+    m_shown = Bounds;
     // The control's accessible object is the peer's to give.
     m_controlProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControlPeer::ControlProcedure)));
-    Owner.AddChild(*this);
-    m_child = true;
+    m_laidOut = true;
+    SetFontHandle();
+    Prepare();
+    // A size that follows the font or the text.
+    Place();
 }
 
 LRESULT CALLBACK TControlPeer::ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -139,7 +155,8 @@ void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)
         && (!Scaling.Scales() || (Scaling.Multiplier == m_scaling.Multiplier && Scaling.Divisor == m_scaling.Divisor));
     m_scaling = Scaling;
     m_dpi = Dpi;
-    if (Same)
+    // A window not made yet is made so (Realize).
+    if (Same || !m_window)
         return;
     m_laidOut = true;
     SetFontHandle();
@@ -182,9 +199,11 @@ void TControlPeer::Place()
 
 void TControlPeer::PlaceAt(const TBounds &Bounds)
 {
-    if (m_window && Form().LaidOut())
-        SetWindowPos(
-            m_window, nullptr, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_window || !Form().LaidOut() || Bounds == m_shown)
+        return;
+    SetWindowPos(
+        m_window, nullptr, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_shown = Bounds;
 }
 
 void TControlPeer::Command(WORD)

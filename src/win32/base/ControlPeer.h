@@ -7,7 +7,9 @@
 // A peer keeps the values of the window description, for a screen of 96 dots
 // per inch, and lays itself out for the screen from them whenever the form
 // rescales (Rescale), so that a second change of resolution does not build
-// on the rounding of the first.
+// on the rounding of the first. A control's window is made once its form is
+// laid out (Realize): with its place, font and text from the start, in the
+// order of Tab, as a dialog's controls are made from a template.
 #pragma once
 
 #include "components/Control.h"
@@ -67,6 +69,9 @@ public:
     // Lays the control out for a screen of Dpi dots per inch, on which the
     // form's layout follows Scaling.
     virtual void Rescale(const TScreenScaling &Scaling, UINT Dpi);
+    // Makes the control's window as the form is laid out, with ExtraStyle
+    // (WS_GROUP where a run of controls begins).
+    void Realize(DWORD ExtraStyle);
 
     // What the control tells its parent, passed on by the form.
     virtual void Command(WORD Code);
@@ -83,9 +88,13 @@ public:
     virtual TParentPeer *AsParent() { return nullptr; }
 
 protected:
-    // Makes the control's window, of the Windows class ClassName, a child of
-    // the owning form's window.
+    // The control's window is to be of the Windows class ClassName, a child
+    // of the owning form's window, made by Realize.
     void CreateChild(const wchar_t *ClassName, DWORD Style, DWORD ExStyle = 0);
+    // The text the window is made with.
+    virtual std::wstring InitialText() const { return {}; }
+    // What the control is told once its window is made, beside its font.
+    virtual void Prepare() { }
     // The form's window is made by the form's peer, which hands it here.
     void Attach(HWND Window);
     void Detach();
@@ -122,6 +131,11 @@ private:
     TFont m_font;
     TFontHandle m_fontHandle;
     TAccessibleText m_accessible;
+    std::wstring m_className;
+    DWORD m_style = 0;
+    DWORD m_exStyle = 0;
+    // Where the window lies, as last placed.
+    TBounds m_shown;
     // The procedure of the control's Windows class, which the peer's own
     // (ControlProcedure) stands in front of.
     WNDPROC m_controlProcedure = nullptr;

@@ -16,6 +16,13 @@ void TButtonPeer::Create()
     CreateChild(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
 }
 
+void TButtonPeer::SetCaption(const std::string &Value)
+{
+    m_caption = WideText(Value);
+    if (Window())
+        SetWindowTextW(Window(), m_caption.c_str());
+}
+
 void TButtonPeer::Command(WORD Code)
 {
     switch (Code) {
@@ -39,5 +46,5 @@ TButton::TButton(TForm *Owner)
 
 void TButton::SetCaption(const std::string &Value)
 {
-    SetWindowTextW(Peer().Window(), WideText(Value).c_str());
+    static_cast<TButtonPeer &>(Peer()).SetCaption(Value);
 }

@@ -5,6 +5,8 @@
 
 #include "win32/base/ControlPeer.h"
 
+#include <string>
+
 class TButton;
 
 class TButtonPeer : public TControlPeer {
@@ -12,8 +14,13 @@ public:
     explicit TButtonPeer(TButton &Button);
     void Create();
 
+    // In UTF-8.
+    void SetCaption(const std::string &Value);
     void Command(WORD Code) override;
 
 private:
+    std::wstring InitialText() const override { return m_caption; }
+
     TButton &m_button;
+    std::wstring m_caption;
 };

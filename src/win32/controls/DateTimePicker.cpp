@@ -61,6 +61,10 @@ SYSTEMTIME TDateTimePickerPeer::LastDay()
 void TDateTimePickerPeer::Create()
 {
     CreateChild(DATETIMEPICK_CLASSW, WS_TABSTOP | DTS_SHORTDATEFORMAT);
+}
+
+void TDateTimePickerPeer::Prepare()
+{
     HWND Window = this->Window();
     SYSTEMTIME Range[2] = {FirstDay(), LastDay()};
     SendMessageW(Window, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(Range));
@@ -97,7 +101,8 @@ void TDateTimePickerPeer::SetColor(TColor Value)
     HBRUSH Old = m_brush;
     m_brush = CreateSolidBrush(m_color);
     DeleteObject(Old);
-    InvalidateRect(Window(), nullptr, TRUE);
+    if (Window())
+        InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void TDateTimePickerPeer::HandToControl()

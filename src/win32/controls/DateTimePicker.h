@@ -33,6 +33,7 @@ public:
     static SYSTEMTIME LastDay();
 
 private:
+    void Prepare() override;
     void Place() override;
     void FontChanged() override;
     // Gives the control the value's record where it holds another.

@@ -42,9 +42,16 @@ void TLabelPeer::SetCaption(const std::string &Text)
     if (Text == m_caption)
         return;
     m_caption = Text;
+    if (!Window())
+        return;
     // Windows tells assistive technology that the name has changed.
     SetWindowTextW(Window(), WideTextFromCodePage1254(Text).c_str());
     Place();
+}
+
+std::wstring TLabelPeer::InitialText() const
+{
+    return WideTextFromCodePage1254(m_caption);
 }
 
 std::string TLabelPeer::ShownText() const

@@ -29,6 +29,7 @@ public:
     SIZE TextSize() const;
 
 private:
+    std::wstring InitialText() const override;
     void Place() override;
     void FontChanged() override;
 

@@ -303,14 +303,18 @@ void TFormPeer::ScaleTo(UINT Dpi)
     const TFontHandle Font = MakeFont(Measure, Measure.Height);
     const int TextHeight = Font ? TextHeightOf(Font.get()) : m_designTextHeight;
     m_scaling = TScreenScaling {TextHeight, m_designTextHeight};
-    if (!m_laidOut) {
+    const bool First = !m_laidOut;
+    if (First) {
         m_laidOut = true;
         ApplyBorderStyle();
     }
     for (TControlPeer *Control : m_children)
         Control->Rescale(m_scaling, Dpi);
     Place();
-    ArrangeControls();
+    if (First)
+        RealizeControls();
+    else
+        ArrangeControls();
 }
 
 void TFormPeer::SetTabOrder(const std::vector<TControlPeer *> &Controls)
@@ -319,10 +323,8 @@ void TFormPeer::SetTabOrder(const std::vector<TControlPeer *> &Controls)
     ArrangeControls();
 }
 
-void TFormPeer::ArrangeControls()
+std::vector<std::vector<TControlPeer *>> TFormPeer::Runs() const
 {
-    if (!m_laidOut)
-        return;
     std::vector<TControlPeer *> Others;
     for (TControlPeer *Control : m_children)
         if (std::find(m_tabOrder.begin(), m_tabOrder.end(), Control) == m_tabOrder.end())
@@ -333,14 +335,37 @@ void TFormPeer::ArrangeControls()
         const TBounds &B = Right->DescribedBounds();
         return std::pair(A.Top, A.Left) < std::pair(B.Top, B.Left);
     });
+    return {m_tabOrder, Others};
+}
+
+void TFormPeer::RealizeControls()
+{
+    // Each window made goes to the bottom of its siblings' z-order, as a
+    // dialog's controls are made from its template: made in order, they
+    // stand in order, and the stacking after moves none.
+    for (const std::vector<TControlPeer *> &Run : Runs()) {
+        bool First = true;
+        for (TControlPeer *Control : Run) {
+            Control->Realize(First ? WS_GROUP : 0);
+            First = false;
+        }
+    }
+    ArrangeControls();
+}
+
+void TFormPeer::ArrangeControls()
+{
+    if (!m_laidOut)
+        return;
+    const std::vector<std::vector<TControlPeer *>> Stacked = Runs();
     // Z-order is both Tab's order and the order in which assistive
     // technology meets the child windows. Each of the two runs is a group of
     // its own, so that the arrow keys on a button move only among the
     // controls that take the focus.
     HWND After = HWND_TOP;
-    for (const std::vector<TControlPeer *> *Run : {&m_tabOrder, &Others}) {
+    for (const std::vector<TControlPeer *> &Run : Stacked) {
         bool First = true;
-        for (TControlPeer *Control : *Run) {
+        for (TControlPeer *Control : Run) {
             HWND Child = Control->Window();
             const LONG_PTR Style = GetWindowLongPtrW(Child, GWL_STYLE);
             const LONG_PTR Grouped = First ? (Style | WS_GROUP) : (Style & ~static_cast<LONG_PTR>(WS_GROUP));

@@ -69,7 +69,13 @@ private:
     void ApplyBorderStyle();
     void Place() override;
     // Tab stops in tab order first, then the other controls from the top
-    // down: the order of Tab and of what assistive technology reads.
+    // down: the order of Tab and of what assistive technology reads; each
+    // of the two runs a group of its own, so that the arrow keys on a button
+    // move only among the controls that take the focus.
+    std::vector<std::vector<TControlPeer *>> Runs() const;
+    // Makes the controls' windows in that order.
+    void RealizeControls();
+    // Stacks them in that order.
     void ArrangeControls();
 
     TFont m_formFont;
