@@ -213,6 +213,10 @@ void TApplication::Run()
 {
     m_peer->m_destroyForms = [this] { m_forms.clear(); };
     if (TForm *Main = MainForm()) {
+        // Laid out, at the latest, as it is shown.
+        auto &Form = static_cast<TFormPeer &>(Main->Peer());
+        if (!Form.LaidOut())
+            Form.ScaleTo(Form.DpiWhereShown());
         ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
         UpdateWindow(Main->Peer().Window());
         // The taskbar entry, which shows while a form is visible, with its

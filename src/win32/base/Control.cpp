@@ -58,7 +58,11 @@ void TControlPeer::Realize(DWORD ExtraStyle)
     if (m_window || m_className.empty())
         return;
     TParentPeer &Owner = Form();
-    const TBounds Bounds = ScaledBounds();
+    m_laidOut = true;
+    // The font first: the window is made at the size its font and its text
+    // give it, and moves no more.
+    m_fontHandle = MakeFont(m_font, ScaledFontHeight());
+    const TBounds Bounds = PlacedBounds();
     // The dialog manager turns Enter and Escape into commands of the ids 1
     // (IDOK) and 2 (IDCANCEL): no control has either.
     HWND Window = CreateWindowExW(m_exStyle, m_className.c_str(), InitialText().c_str(),
@@ -72,11 +76,9 @@ void TControlPeer::Realize(DWORD ExtraStyle)
     // The control's accessible object is the peer's to give.
     m_controlProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControlPeer::ControlProcedure)));
-    m_laidOut = true;
-    SetFontHandle();
+    if (m_fontHandle)
+        SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(m_fontHandle.get()), FALSE);
     Prepare();
-    // A size that follows the font or the text.
-    Place();
 }
 
 LRESULT CALLBACK TControlPeer::ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -194,7 +196,7 @@ void TControlPeer::FontChanged()
 
 void TControlPeer::Place()
 {
-    PlaceAt(ScaledBounds());
+    PlaceAt(PlacedBounds());
 }
 
 void TControlPeer::PlaceAt(const TBounds &Bounds)

@@ -108,8 +108,11 @@ protected:
     // The font's height at the screen's scale.
     int ScaledFontHeight() const;
 
-    // Moves the window to Bounds, in pixels of the form's client area: by
-    // default the described bounds scaled.
+    // Where the window is to lie, in pixels of the form's client area: by
+    // default the described bounds scaled; a size may follow the font or
+    // the text.
+    virtual TBounds PlacedBounds() const { return ScaledBounds(); }
+    // Moves the window there.
     virtual void Place();
     void PlaceAt(const TBounds &Bounds);
     TBounds ScaledBounds() const { return m_scaling.Scale(m_bounds); }

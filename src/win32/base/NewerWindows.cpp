@@ -23,6 +23,25 @@ UINT SystemDpi()
 
 } // namespace
 
+namespace {
+
+UINT DpiOfMonitor(HMONITOR Monitor)
+{
+    // Windows 8.1: shcore's per-monitor resolution (MDT_EFFECTIVE_DPI is 0).
+    using TGetDpiForMonitor = HRESULT WINAPI(HMONITOR, int, UINT *, UINT *);
+    static TGetDpiForMonitor *const GetDpiForMonitorFunction =
+        SystemFunction<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
+    if (GetDpiForMonitorFunction) {
+        UINT X = 0;
+        UINT Y = 0;
+        if (SUCCEEDED(GetDpiForMonitorFunction(Monitor, 0, &X, &Y)) && Y)
+            return Y;
+    }
+    return SystemDpi();
+}
+
+} // namespace
+
 UINT DpiForWindow(HWND Window)
 {
     using TGetDpiForWindow = UINT WINAPI(HWND);
@@ -31,17 +50,12 @@ UINT DpiForWindow(HWND Window)
     if (GetDpiForWindowFunction && Window)
         if (const UINT Dpi = GetDpiForWindowFunction(Window))
             return Dpi;
-    // Windows 8.1: shcore's per-monitor resolution (MDT_EFFECTIVE_DPI is 0).
-    using TGetDpiForMonitor = HRESULT WINAPI(HMONITOR, int, UINT *, UINT *);
-    static TGetDpiForMonitor *const GetDpiForMonitorFunction =
-        SystemFunction<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
-    if (GetDpiForMonitorFunction) {
-        UINT X = 0;
-        UINT Y = 0;
-        if (SUCCEEDED(GetDpiForMonitorFunction(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY), 0, &X, &Y)) && Y)
-            return Y;
-    }
-    return SystemDpi();
+    return DpiOfMonitor(MonitorFromWindow(Window, MONITOR_DEFAULTTOPRIMARY));
+}
+
+UINT DpiAt(POINT Point)
+{
+    return DpiOfMonitor(MonitorFromPoint(Point, MONITOR_DEFAULTTONEAREST));
 }
 
 void AdjustWindowRectForDpi(RECT &Rect, DWORD Style, DWORD ExStyle, UINT Dpi)

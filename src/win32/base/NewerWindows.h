@@ -9,6 +9,9 @@
 // per-monitor awareness (GetDpiForWindow, else GetDpiForMonitor), else the
 // system's.
 UINT DpiForWindow(HWND Window);
+// The resolution of the monitor at Point, as a window placed there would
+// have it (GetDpiForMonitor), else the system's.
+UINT DpiAt(POINT Point);
 // AdjustWindowRectExForDpi, else AdjustWindowRectEx.
 void AdjustWindowRectForDpi(RECT &Rect, DWORD Style, DWORD ExStyle, UINT Dpi);
 // GetSystemMetricsForDpi, else GetSystemMetrics.

@@ -68,18 +68,6 @@ void TDateTimePickerPeer::Prepare()
     HWND Window = this->Window();
     SYSTEMTIME Range[2] = {FirstDay(), LastDay()};
     SendMessageW(Window, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(Range));
-    // The calendar in the system's colours, the title in white on the active
-    // caption's colour.
-    const std::pair<int, COLORREF> CalendarColors[] = {
-        {MCSC_BACKGROUND, GetSysColor(COLOR_WINDOW)},
-        {MCSC_TEXT, GetSysColor(COLOR_WINDOWTEXT)},
-        {MCSC_TITLEBK, GetSysColor(COLOR_ACTIVECAPTION)},
-        {MCSC_TITLETEXT, RGB(255, 255, 255)},
-        {MCSC_MONTHBK, RGB(255, 255, 255)},
-        {MCSC_TRAILINGTEXT, GetSysColor(COLOR_INACTIVECAPTIONTEXT)},
-    };
-    for (const auto &[Part, Color] : CalendarColors)
-        SendMessageW(Window, DTM_SETMCCOLOR, static_cast<WPARAM>(Part), static_cast<LPARAM>(Color));
     HandToControl();
 }
 
@@ -139,6 +127,7 @@ LRESULT TDateTimePickerPeer::Notify(const NMHDR &Header)
     }
     case DTN_DROPDOWN:
         m_value.DropDown();
+        ColorCalendar();
         break;
     case DTN_CLOSEUP:
         m_value.CloseUp();
@@ -165,14 +154,33 @@ HBRUSH TDateTimePickerPeer::ControlColor(HDC Context)
     return m_brush;
 }
 
-void TDateTimePickerPeer::Place()
+void TDateTimePickerPeer::ColorCalendar()
+{
+    // The calendar, made as it drops down, in the system's colours, the
+    // title in white on the active caption's colour.
+    const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Window(), DTM_GETMONTHCAL, 0, 0));
+    if (!Calendar)
+        return;
+    const std::pair<int, COLORREF> CalendarColors[] = {
+        {MCSC_BACKGROUND, GetSysColor(COLOR_WINDOW)},
+        {MCSC_TEXT, GetSysColor(COLOR_WINDOWTEXT)},
+        {MCSC_TITLEBK, GetSysColor(COLOR_ACTIVECAPTION)},
+        {MCSC_TITLETEXT, RGB(255, 255, 255)},
+        {MCSC_MONTHBK, RGB(255, 255, 255)},
+        {MCSC_TRAILINGTEXT, GetSysColor(COLOR_INACTIVECAPTIONTEXT)},
+    };
+    for (const auto &[Part, Color] : CalendarColors)
+        SendMessageW(Calendar, MCM_SETCOLOR, static_cast<WPARAM>(Part), static_cast<LPARAM>(Color));
+}
+
+TBounds TDateTimePickerPeer::PlacedBounds() const
 {
     // The height is bound to the font: its full line height and eight
     // border heights.
     TBounds Bounds = ScaledBounds();
     if (HFONT Font = FontHandle())
         Bounds.Height = MeasureFont(Font).tmHeight + 8 * SystemMetricForDpi(SM_CYBORDER, Dpi());
-    PlaceAt(Bounds);
+    return Bounds;
 }
 
 void TDateTimePickerPeer::FontChanged()

@@ -34,8 +34,10 @@ public:
 
 private:
     void Prepare() override;
-    void Place() override;
+    TBounds PlacedBounds() const override;
     void FontChanged() override;
+    // The drop-down calendar's colours, as it opens.
+    void ColorCalendar();
     // Gives the control the value's record where it holds another.
     void HandToControl();
 

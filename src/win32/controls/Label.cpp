@@ -94,7 +94,7 @@ SIZE TLabelPeer::TextSize() const
     return MeasureText(FontHandle(), Text, LabelTextFormat);
 }
 
-void TLabelPeer::Place()
+TBounds TLabelPeer::PlacedBounds() const
 {
     // The left and top edges stay; the size is the text's.
     TBounds Bounds = ScaledBounds();
@@ -103,7 +103,7 @@ void TLabelPeer::Place()
         Bounds.Width = Size.cx;
         Bounds.Height = Size.cy;
     }
-    PlaceAt(Bounds);
+    return Bounds;
 }
 
 void TLabelPeer::FontChanged()

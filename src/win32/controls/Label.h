@@ -30,7 +30,7 @@ public:
 
 private:
     std::wstring InitialText() const override;
-    void Place() override;
+    TBounds PlacedBounds() const override;
     void FontChanged() override;
 
     std::string m_caption;

@@ -47,12 +47,29 @@ TFormPeer::TFormPeer(TForm &Form)
 {
     if (!FormClass(&TFormPeer::Procedure))
         throw std::runtime_error("The form's window class cannot be registered");
+}
+
+void TFormPeer::CreateFormWindow()
+{
     // The dialog manager makes the window from a template that names the
-    // class, and hands it to the peer with WM_INITDIALOG.
-    const TDialogTemplate Template(Style(), ExStyle(), FormClassName, L"");
+    // class, with the frame and the caption of the description, and hands it
+    // to the peer with WM_INITDIALOG.
+    const TDialogTemplate Template(Style(), ExStyle(), FormClassName, m_caption);
     if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), Template.Get(), ApplicationWindow(), FormDialogProcedure,
             reinterpret_cast<LPARAM>(this)))
         throw std::runtime_error("The form's window cannot be created");
+    // A dialog's window menu offers moving and closing only.
+    if (m_border == TForm::bsDialog)
+        if (HMENU Menu = GetSystemMenu(Window(), FALSE))
+            for (const UINT Command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+                DeleteMenu(Menu, Command, MF_BYCOMMAND);
+}
+
+UINT TFormPeer::DpiWhereShown() const
+{
+    if (Window())
+        return DpiForWindow(Window());
+    return DpiAt(POINT {m_left, m_top});
 }
 
 TFormPeer::~TFormPeer()
@@ -200,7 +217,9 @@ DWORD TFormPeer::ExStyle() const
 
 void TFormPeer::SetCaption(const std::string &Value)
 {
-    SetWindowTextW(Window(), WideText(Value).c_str());
+    m_caption = WideText(Value);
+    if (Window())
+        SetWindowTextW(Window(), m_caption.c_str());
 }
 
 void TFormPeer::SetLeft(int Value)
@@ -239,8 +258,8 @@ void TFormPeer::SetBounds(const TBounds &Bounds)
 void TFormPeer::SetBorderStyle(TForm::TBorderStyle Value)
 {
     m_border = Value;
-    // Framed once, as it is laid out.
-    if (m_laidOut) {
+    // Framed as its window is made, and anew after.
+    if (Window()) {
         ApplyBorderStyle();
         Place();
     }
@@ -271,7 +290,8 @@ void TFormPeer::SetColor(TColor Value)
     HBRUSH Old = m_brush;
     m_brush = CreateSolidBrush(m_color);
     DeleteObject(Old);
-    InvalidateRect(Window(), nullptr, TRUE);
+    if (Window())
+        InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void TFormPeer::SetFont(const TFont &Font)
@@ -306,7 +326,8 @@ void TFormPeer::ScaleTo(UINT Dpi)
     const bool First = !m_laidOut;
     if (First) {
         m_laidOut = true;
-        ApplyBorderStyle();
+        if (!Window())
+            CreateFormWindow();
     }
     for (TControlPeer *Control : m_children)
         Control->Rescale(m_scaling, Dpi);
@@ -506,5 +527,5 @@ void TForm::WithdrawAnnouncement()
 void TForm::ScaleToScreen()
 {
     TFormPeer &Peer = FormPeer(*this);
-    Peer.ScaleTo(DpiForWindow(Peer.Window()));
+    Peer.ScaleTo(Peer.DpiWhereShown());
 }

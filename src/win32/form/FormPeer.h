@@ -34,8 +34,12 @@ public:
     void SetBounds(const TBounds &Bounds) override;
 
     // Lays the window out for Dpi dots per inch, from the described values
-    // (shared/ScreenScaling.h).
+    // (shared/ScreenScaling.h). The window and its controls' windows are
+    // made then, the first time.
     void ScaleTo(UINT Dpi);
+    // The resolution of the monitor the window is on, or, before it is made,
+    // of the one its place lies on.
+    UINT DpiWhereShown() const;
     const TScreenScaling &LayoutScaling() const { return m_scaling; }
 
     TParentPeer *AsParent() override { return this; }
@@ -65,6 +69,7 @@ private:
 
     DWORD Style() const;
     DWORD ExStyle() const;
+    void CreateFormWindow();
     // Gives the window the frame of its border style.
     void ApplyBorderStyle();
     void Place() override;
@@ -79,6 +84,7 @@ private:
     void ArrangeControls();
 
     TFont m_formFont;
+    std::wstring m_caption;
     std::vector<TControlPeer *> m_children;
     std::vector<TControlPeer *> m_tabOrder;
     int m_nextControlId = 100;
