@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 [[noreturn]] void Fail(long Line, const std::string &Why)
 {
     throw std::runtime_error("line " + std::to_string(Line) + ": " + Why);
@@ -42,7 +44,7 @@ void ReadParts(const TXmlElement &Element, TDescribedValue &Value, std::initiali
         const auto Found = std::find(Names.begin(), Names.end(), Part.Name);
         int Number = 0;
         if (Found == Names.end() || !ReadNumber(Trimmed(Part.Text), Number))
-            Fail(Part.Line, "bad part " + Part.Name + " " + Part.Text);
+            Fail(Part.Line, "bad part "s + Part.Name + " "s + Part.Text);
         Value.Parts[static_cast<size_t>(Found - Names.begin())] = Number;
     }
 }
@@ -67,7 +69,7 @@ TDescribedValue ReadValue(const TXmlElement &Element)
     const auto Kind = std::find_if(
         std::begin(Kinds), std::end(Kinds), [&](const auto &Candidate) { return Candidate.first == Type; });
     if (Kind == std::end(Kinds))
-        Fail(Element.Line, "unknown value type " + Type);
+        Fail(Element.Line, "unknown value type "s + Type);
     Value.Kind = Kind->second;
     // A string is as stored; every other value is a word or number, which
     // the space around it does not change.
@@ -79,7 +81,7 @@ TDescribedValue ReadValue(const TXmlElement &Element)
     else if (Value.Kind == TDescribedValue::Bool)
         Valid = Value.Text == "true" || Value.Text == "false";
     if (!Valid)
-        Fail(Element.Line, "bad " + Type + " value " + Value.Text);
+        Fail(Element.Line, "bad "s + Type + " value "s + Value.Text);
     return Value;
 }
 
@@ -89,7 +91,7 @@ TDescribedSetting ReadSetting(const TXmlElement &Element)
     Setting.Line = Element.Line;
     Setting.Name = Element.Attribute("name");
     if (Element.Children.empty())
-        Fail(Element.Line, "property " + Setting.Name + " has no value");
+        Fail(Element.Line, "property "s + Setting.Name + " has no value");
     Setting.Value = ReadValue(Element.Children.front());
     return Setting;
 }

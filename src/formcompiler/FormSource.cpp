@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr std::string_view FontPrefix = "Font.";
 
 bool IsAsciiLetter(char Character)
@@ -99,22 +101,22 @@ struct TDescribedFont {
     {
         std::vector<std::string> Parts;
         if (Name)
-            Parts.push_back(".Name = " + StringLiteral(*Name));
+            Parts.push_back(".Name = "s + StringLiteral(*Name));
         if (Height)
-            Parts.push_back(".Height = " + Number(*Height));
+            Parts.push_back(".Height = "s + Number(*Height));
         if (Styles) {
             std::vector<std::string> Flags;
             for (const std::string_view Style : {"Bold", "Italic", "Underline", "StrikeOut"})
-                if (std::find(Styles->begin(), Styles->end(), "fs" + std::string(Style)) != Styles->end())
-                    Flags.push_back(std::string(".").append(Style).append(" = true"));
-            Parts.push_back(std::string(".Style = {").append(Joined(Flags)).append("}"));
+                if (std::find(Styles->begin(), Styles->end(), "fs"s + std::string(Style)) != Styles->end())
+                    Flags.push_back("."s.append(Style).append(" = true"));
+            Parts.push_back(".Style = {"s.append(Joined(Flags)).append("}"));
         }
         if (Charset)
-            Parts.push_back(".Charset = " + Number(*Charset));
+            Parts.push_back(".Charset = "s + Number(*Charset));
         if (Color)
-            Parts.push_back(".Color = TColor {" + Number((*Color)[0]) + ", " + Number((*Color)[1]) + ", "
+            Parts.push_back(".Color = TColor {"s + Number((*Color)[0]) + ", "s + Number((*Color)[1]) + ", "
                 + Number((*Color)[2]) + "}");
-        return std::string("{").append(Joined(Parts)).append("}");
+        return "{"s.append(Joined(Parts)).append("}");
     }
 
     static std::string Joined(const std::vector<std::string> &Parts)
@@ -138,17 +140,17 @@ public:
         const TDescribedWidget &Form = m_description.Form();
         m_formClass = m_description.ClassName();
         if (!IsIdentifier(m_formClass))
-            Fail(Form.Line, "the form's class " + m_formClass + " is no C++ name");
+            Fail(Form.Line, "the form's class "s + m_formClass + " is no C++ name");
         if (Form.ClassName != m_formClass)
-            Fail(Form.Line, "the form is a " + Form.ClassName + ", not a " + m_formClass);
+            Fail(Form.Line, "the form is a "s + Form.ClassName + ", not a "s + m_formClass);
 
-        Line("// Written by the form compiler from the window description of " + m_formClass + "; edit that,");
+        Line("// Written by the form compiler from the window description of "s + m_formClass + "; edit that,");
         Line("// not this file.");
-        Line("#include \"" + std::string(FormHeader) + "\"");
+        Line("#include \""s + std::string(FormHeader) + "\"");
         Line("");
-        Line("void " + m_formClass + "::ApplyDescription()");
+        Line("void "s + m_formClass + "::ApplyDescription()");
         Line("{");
-        Statement("SetName(" + StringLiteral(Form.Name) + ")");
+        Statement("SetName("s + StringLiteral(Form.Name) + ")");
         WriteWidget(Form, "", m_formClass);
         WriteTabOrder();
         Line("}");
@@ -186,10 +188,10 @@ private:
         // A second control of the name would take the first one's field,
         // which the C++ compiler cannot see.
         if (std::find(m_controlNames.begin(), m_controlNames.end(), Control.Name) != m_controlNames.end())
-            Fail(Control.Line, "a second control named " + Control.Name);
+            Fail(Control.Line, "a second control named "s + Control.Name);
         m_controlNames.push_back(Control.Name);
-        Statement(Control.Name + " = new " + Control.ClassName + "(" + Owner + ")");
-        Statement(Control.Name + "->SetName(" + StringLiteral(Control.Name) + ")");
+        Statement(Control.Name + " = new "s + Control.ClassName + "(" + Owner + ")");
+        Statement(Control.Name + "->SetName("s + StringLiteral(Control.Name) + ")");
         WriteWidget(Control, Control.Name + "->", Control.ClassName);
     }
 
@@ -198,7 +200,7 @@ private:
         const std::string &Name = Setting.Name;
         const TDescribedValue &Value = Setting.Value;
         if (!IsIdentifier(Name) || !(Name.front() >= 'A' && Name.front() <= 'Z'))
-            Fail(Setting.Line, "unknown setting " + Name);
+            Fail(Setting.Line, "unknown setting "s + Name);
         if (Name == "TabOrder") {
             int Order = 0;
             if (Value.Kind != TDescribedValue::Number || Target.empty())
@@ -211,10 +213,10 @@ private:
         if (Name.size() > 2 && Name.starts_with("On") && Name[2] >= 'A' && Name[2] <= 'Z') {
             if (Value.Kind != TDescribedValue::String || !IsIdentifier(Value.Text))
                 Fail(Setting.Line, Name + " names no handler");
-            Statement(Target + Name + " = NotifyEvent(this, &" + m_formClass + "::" + Value.Text + ")");
+            Statement(Target + Name + " = NotifyEvent(this, &"s + m_formClass + "::"s + Value.Text + ")");
             return;
         }
-        Statement(Target + "Set" + Name + "(" + Arguments(Setting, ClassName) + ")");
+        Statement(Target + "Set"s + Name + "(" + Arguments(Setting, ClassName) + ")");
     }
 
     void ReadFontSetting(const TDescribedSetting &Setting, TDescribedFont &Font)
@@ -223,7 +225,7 @@ private:
         const TDescribedValue &Value = Setting.Value;
         const auto Expect = [&](TDescribedValue::TKind Kind) {
             if (Value.Kind != Kind)
-                Fail(Setting.Line, "wrong kind of value for " + Setting.Name);
+                Fail(Setting.Line, "wrong kind of value for "s + Setting.Name);
         };
         if (Part == "Name") {
             Expect(TDescribedValue::String);
@@ -242,7 +244,7 @@ private:
                 const std::string_view Style = Rest.substr(0, Bar);
                 if (!Style.empty()) {
                     if (Style != "fsBold" && Style != "fsItalic" && Style != "fsUnderline" && Style != "fsStrikeOut")
-                        Fail(Setting.Line, "unknown font style " + std::string(Style));
+                        Fail(Setting.Line, "unknown font style "s + std::string(Style));
                     Styles.emplace_back(Style);
                 }
                 Rest = Bar == std::string_view::npos ? std::string_view() : Rest.substr(Bar + 1);
@@ -252,14 +254,14 @@ private:
             Expect(TDescribedValue::Number);
             const int Charset = std::stoi(Value.Text);
             if (Charset < 0 || Charset > 255)
-                Fail(Setting.Line, "no character set " + Value.Text);
+                Fail(Setting.Line, "no character set "s + Value.Text);
             Font.Charset = Charset;
         } else if (Part == "Color") {
             Expect(TDescribedValue::Color);
             CheckColor(Setting);
             Font.Color = Value.Parts;
         } else {
-            Fail(Setting.Line, "unknown font setting " + Setting.Name);
+            Fail(Setting.Line, "unknown font setting "s + Setting.Name);
         }
     }
 
@@ -275,7 +277,7 @@ private:
             // Written as stored, so that the compiler rounds the decimal to
             // the nearest double as the stored value means.
             if (!IsDecimal(Value.Text))
-                Fail(Setting.Line, "bad double value " + Value.Text);
+                Fail(Setting.Line, "bad double value "s + Value.Text);
             return Value.Text.find_first_of(".eE") != std::string::npos ? Value.Text : Value.Text + ".0";
         }
         case TDescribedValue::Bool:
@@ -284,26 +286,26 @@ private:
             return StringLiteral(Value.Text);
         case TDescribedValue::Enum:
             if (!IsIdentifier(Value.Text))
-                Fail(Setting.Line, "bad enum value " + Value.Text);
-            return ClassName + "::" + Value.Text;
+                Fail(Setting.Line, "bad enum value "s + Value.Text);
+            return ClassName + "::"s + Value.Text;
         case TDescribedValue::Set:
             break;
         case TDescribedValue::Color:
             CheckColor(Setting);
-            return "TColor {" + Number(Value.Parts[0]) + ", " + Number(Value.Parts[1]) + ", " + Number(Value.Parts[2])
-                + "}";
+            return "TColor {"s + Number(Value.Parts[0]) + ", "s + Number(Value.Parts[1]) + ", "s
+                + Number(Value.Parts[2]) + "}";
         case TDescribedValue::Rect:
-            return Number(Value.Parts[0]) + ", " + Number(Value.Parts[1]) + ", " + Number(Value.Parts[2]) + ", "
+            return Number(Value.Parts[0]) + ", "s + Number(Value.Parts[1]) + ", "s + Number(Value.Parts[2]) + ", "
                 + Number(Value.Parts[3]);
         }
-        Fail(Setting.Line, "a set is a font's style only, not " + Setting.Name);
+        Fail(Setting.Line, "a set is a font's style only, not "s + Setting.Name);
     }
 
     static void CheckColor(const TDescribedSetting &Setting)
     {
         for (size_t Part = 0; Part < 3; ++Part)
             if (Setting.Value.Parts[Part] < 0 || Setting.Value.Parts[Part] > 255)
-                Fail(Setting.Line, "a colour's parts run from 0 to 255, not " + Number(Setting.Value.Parts[Part]));
+                Fail(Setting.Line, "a colour's parts run from 0 to 255, not "s + Number(Setting.Value.Parts[Part]));
     }
 
     void WriteTabOrder()

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 bool IsSpace(char Character)
 {
     return Character == ' ' || Character == '\t' || Character == '\r' || Character == '\n';
@@ -113,10 +115,10 @@ private:
         }
         for (;;) {
             if (AtEnd())
-                Fail("the document ends inside " + Element.Name);
+                Fail("the document ends inside "s + Element.Name);
             if (Next("</")) {
                 if (ReadName() != Element.Name)
-                    Fail("the end tag does not match " + Element.Name);
+                    Fail("the end tag does not match "s + Element.Name);
                 SkipSpace();
                 Expect(">");
                 return Element;
@@ -187,7 +189,7 @@ private:
             }
         }
         if (Name.size() < 2 || Name[0] != '#')
-            Fail("an unknown entity &" + std::string(Name) + ";");
+            Fail("an unknown entity &"s + std::string(Name) + ";");
         const bool Hexadecimal = Name[1] == 'x';
         const std::string_view Digits = Name.substr(Hexadecimal ? 2 : 1);
         unsigned long Code = 0;
@@ -195,7 +197,7 @@ private:
             std::from_chars(Digits.data(), Digits.data() + Digits.size(), Code, Hexadecimal ? 16 : 10);
         if (Digits.empty() || Error != std::errc() || Stop != Digits.data() + Digits.size() || Code == 0
             || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
-            Fail("a bad character reference &" + std::string(Name) + ";");
+            Fail("a bad character reference &"s + std::string(Name) + ";");
         AppendUtf8(Text, Code);
     }
 
@@ -236,7 +238,7 @@ private:
     void Expect(std::string_view Text)
     {
         if (!Next(Text))
-            Fail("'" + std::string(Text) + "' is missing");
+            Fail("'"s + std::string(Text) + "' is missing");
     }
 
     bool Next(std::string_view Text)
