@@ -27,8 +27,8 @@ void TF1::Button1Click(TObject *)
         BirthDate = DateTimePicker1->Date();
         ReferenceDate = ReferenceDateFor(LocalToday());
     } catch (...) {
-        // Computing from a date that could not be read would show a wrong
-        // age, so the command ends with the message.
+        // Computing from a date that could not be read would show a wrong age,
+        // so the handler ends with the message.
         ShowDateMessage();
         return;
     }
@@ -48,8 +48,8 @@ void TF1::Button1Click(TObject *)
             Label2->SetCaption(Guidance);
         AnnounceResults();
     } catch (...) {
-        // The application's error box reports the failure; no earlier answer
-        // stays beside the date it does not belong to.
+        // The application's error box reports the exception; no earlier result
+        // stays beside a date it does not belong to.
         ClearResults();
         throw;
     }
@@ -57,8 +57,8 @@ void TF1::Button1Click(TObject *)
 
 void TF1::AnnounceResults()
 {
-    // Heard as the window is read, from the top down; a screen reader
-    // presents new text only in the control it is on.
+    // In the form's reading order, from the top down; a screen reader presents
+    // new text only in the focused control.
     std::string Lines;
     for (const TLabel *Label : {Label4, Label1, Label2}) {
         const std::string Shown = Label->ShownText();

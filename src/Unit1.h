@@ -11,15 +11,15 @@ class TF1 : public TForm {
 public:
     TF1();
 
-    // The controls of the window description (Unit1.ui), each made into the
-    // field of its name.
+    // The controls of the form description (Unit1.ui), each created into the
+    // member of its name.
     TLabel *Label1 = nullptr;
     TLabel *Label2 = nullptr;
     TLabel *Label4 = nullptr;
     TButton *Button1 = nullptr;
     TDateTimePicker *DateTimePicker1 = nullptr;
 
-    // The Calculate command, bound to Button1's OnClick.
+    // The Calculate button's handler, bound to Button1's OnClick.
     void Button1Click(TObject *Sender);
 
 private:
@@ -29,8 +29,8 @@ private:
     void AnnounceResults();
     // Empties the three result lines.
     void ClearResults();
-    // The message for a birth date that cannot be used; no result stays on
-    // screen beside it.
+    // The message for a birth date that cannot be used; no result stays on the
+    // form beside it.
     void ShowDateMessage();
 };
 

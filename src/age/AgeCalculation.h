@@ -8,7 +8,7 @@
 // from the reference date, first by whole years and then by whole months.
 // Pure functions: no state, no clock, no user interface.
 //
-// The window measures from the birth value, a day at the date picker's time
+// The form measures from the birth value, a day at the date picker's time
 // of day (14:50:19.975), to the start of tomorrow, ReferenceDateFor(today):
 // today counts as lived.
 //
@@ -49,7 +49,7 @@
 //
 // FAILURE
 //
-// Only the month shifts of steps 3 and 5 can refuse: when an anchor would
+// Only the month shifts of steps 3 and 5 can fail: when an anchor would
 // fall before 1 January 0001 (a birth date centuries ahead of today) or the
 // reference date lies in the year 10000, CalculateAge throws the
 // EConvertError of ShiftMonths and gives no result. A span whose whole units

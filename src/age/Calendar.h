@@ -33,7 +33,7 @@
 //
 // FAILURE
 //
-// Every refusal is an EConvertError with the message "Invalid argument to
+// Every failure throws EConvertError with the message "Invalid argument to
 // date encode": an invalid calendar date, a day that cannot be decoded, a
 // month shift whose target year leaves 1 to 9999.
 //

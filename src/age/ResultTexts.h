@@ -1,4 +1,4 @@
-// The three texts the window shows for an age. Each is held in the Windows
+// The three texts the form shows for an age. Each is held in the Windows
 // Turkish code page 1254, one byte per character; the lines of a text are
 // separated by a single carriage return.
 #pragma once

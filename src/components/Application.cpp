@@ -25,8 +25,9 @@ void TApplication::HandleException(TObject *)
         Message = Caught.what();
     } catch (...) {
     }
-    // Reporting must not fail in turn: the box is shown from the platform's
-    // event handling, where nothing may unwind.
+    // Reporting must not throw in turn: the box is shown from within the
+    // platform's event dispatch (a window procedure, a Qt slot), through which
+    // no exception may propagate.
     try {
         ShowErrorBox(ErrorBoxText(Message));
     } catch (...) {

@@ -1,10 +1,10 @@
-// The application object: it starts the window system, creates the main
-// window, runs the event loop and reports the failures that escape the
+// The application object: it connects to the window system, creates the main
+// form, runs the event loop and reports the exceptions that escape the
 // program's event handlers. One object for the life of the process, never
-// destroyed: Run destroys the windows and closes the window system in
-// order, and a process that the window system itself ends (as Qt does when
-// the display goes away) must not have them destroyed by static destructors
-// after the system's own have run.
+// destroyed: Run destroys the forms and disconnects from the window system in
+// order, and a process that the platform itself exits (as Qt does when the
+// display connection is lost) must not have them destroyed by static
+// destructors after the platform's own have run.
 //
 //   int main()
 //   {
@@ -31,13 +31,12 @@ public:
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    // Opens the window system. Where that cannot be done (no display, or one
-    // that cannot be reached), the program says so and ends with exit code
-    // 1.
+    // Connects to the window system. Where it cannot (no display, or one that
+    // cannot be reached), the program says so and exits with code 1.
     void Initialize();
 
-    // Makes a form of TFormClass into Reference. The first form created
-    // becomes the main window.
+    // Creates a form of TFormClass and stores it in Reference. The first form
+    // created is the main form.
     template <class TFormClass> void CreateForm(TFormClass *&Reference)
     {
         auto Form = std::make_unique<TFormClass>();
@@ -45,23 +44,24 @@ public:
         m_forms.push_back(std::move(Form));
     }
 
-    // Shows the main window and handles events until it is closed, or the
-    // user's session ends; then destroys the windows.
+    // Shows the main form and runs the event loop until it is closed, or the
+    // session ends; then destroys the forms.
     void Run();
 
-    // The name of the program file as the system reports it for the running
-    // program, in the form of shared/ApplicationTitle.h, in UTF-8: the
-    // caption of every message box and the name of the taskbar entry.
+    // The executable's file name as the system reports it, in the form of
+    // shared/ApplicationTitle.h, in UTF-8: the caption of every message box
+    // and the label of the taskbar button.
     const std::string &Title() const { return m_title; }
     TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
 
-    // Runs Event for Sender, as every platform runs the program's event
-    // handlers: a failure that escapes the handler is reported in the
-    // default error box (HandleException), and the program goes on.
+    // Calls Event with Sender, as every platform calls the program's event
+    // handlers: an exception that escapes the handler is shown in the default
+    // error box (HandleException), and the program goes on.
     void Dispatch(TObject *Sender, const TNotifyEvent &Event);
-    // The default error box for the failure being handled, from within a
-    // catch: its message with the full stop rule of shared/ErrorText.h, the
-    // title as caption, the error icon and one "OK" button.
+    // The default error box for the exception being handled, called from
+    // within a catch handler: its message with the full stop rule of
+    // shared/ErrorText.h, the title as caption, the error icon and one "OK"
+    // button.
     void HandleException(TObject *Sender);
 
 private:

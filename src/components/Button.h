@@ -1,5 +1,5 @@
-// A push button that runs its OnClick handler when pressed: by a click, by
-// Space while it has the focus, or by Enter while it is the active button.
+// A push button that calls its OnClick handler when clicked: by the mouse, by
+// Space while it has the focus, or by Enter while it is the default button.
 #pragma once
 
 #include "components/Control.h"
@@ -14,7 +14,7 @@ public:
     // In UTF-8.
     void SetCaption(const std::string &Value);
 
-    // Presses the button: runs OnClick with the button as Sender. A failure
+    // Clicks the button: calls OnClick with the button as Sender. An exception
     // that escapes the handler is the application's to report
     // (TApplication::Dispatch); the program goes on.
     void Click();

@@ -1,6 +1,6 @@
-// A control on a form: named, placed and lettered as the form's window
-// description says. Each platform supplies its part, the control's peer:
-// the window system's control that shows it.
+// A control on a form: its name, bounds, font and text as the form description
+// gives them. Each platform supplies its part, the control's peer: the native
+// control that shows it (a widget on Qt, a child window on Win32).
 #pragma once
 
 #include "components/Graphics.h"
@@ -26,17 +26,17 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height);
     void SetFont(const TFont &Value);
 
-    // What assistive technology tells of the control beside what it shows,
-    // in UTF-8.
+    // The accessible name and description, in UTF-8: what a screen reader
+    // speaks of the control besides what it shows.
     void SetAccessibleName(const std::string &Value);
     void SetAccessibleDescription(const std::string &Value);
 
-    // The form that holds the control; none for a form.
+    // The owner form; null for a form.
     TForm *Owner() const { return m_owner; }
     TControlPeer &Peer() const { return *m_peer; }
 
 protected:
-    // Owner takes the control, and destroys it with itself.
+    // Owner takes ownership of the control, and destroys it with itself.
     TControl(TForm *Owner, std::unique_ptr<TControlPeer> Peer);
 
 private:

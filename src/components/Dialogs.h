@@ -5,5 +5,5 @@
 #include <string>
 
 // Shows Text, in code page 1254, in a modal dialog centred on the screen, and
-// returns when the user has closed it (OK, Enter, Esc or the close box).
+// returns when the user has closed it (OK, Enter, Esc or the close button).
 void ShowMessage(const std::string &Text);

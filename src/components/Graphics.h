@@ -1,5 +1,5 @@
-// Colours and fonts as a window description gives them, the same on every
-// platform; each platform makes its own of them.
+// Colours and fonts as a form description gives them, the same on every
+// platform; each platform converts them to its own.
 #pragma once
 
 #include <cstdint>
@@ -23,24 +23,23 @@ struct TFontStyles {
     friend bool operator==(const TFontStyles &, const TFontStyles &) = default;
 };
 
-// The character sets a font can be asked for in, by their Windows numbers:
-// the glyphs a face must have for the text. A Unicode font system, Qt's,
-// needs none of them.
+// The charsets a font can be requested in, by their Windows values (LOGFONT's
+// lfCharSet): the glyphs a face must have for the text. Qt's fonts are Unicode
+// and need none of them.
 inline constexpr uint8_t AnsiCharset = 0;
 inline constexpr uint8_t DefaultCharset = 1;
 inline constexpr uint8_t TurkishCharset = 162;
 
 struct TFont {
-    // The face's name, in UTF-8.
+    // The typeface name, in UTF-8.
     std::string Name = "MS Sans Serif";
     // Negative: the character height in pixels, the em without the internal
-    // leading, as a window description stores it (-11 is 8 points at 96
-    // pixels per inch). Positive: the cell height, internal leading
-    // included.
+    // leading, as a form description stores it (-11 is 8 points at 96 DPI).
+    // Positive: the cell height, internal leading included.
     int Height = -11;
     TFontStyles Style;
     uint8_t Charset = DefaultCharset;
-    // None: the system's colour for window text.
+    // None: the system's window text colour.
     std::optional<TColor> Color;
 
     friend bool operator==(const TFont &, const TFont &) = default;

@@ -1,6 +1,6 @@
-// A text on the form's background. It paints its own rectangle, takes the
-// size of its text, and starts a new line at each carriage return; an
-// ampersand marks the next character as a mnemonic.
+// Static text on the form's background. It paints its own rectangle, sizes
+// itself to its text, and starts a new line at each line break; an ampersand
+// marks the next character as a mnemonic.
 #pragma once
 
 #include "components/Control.h"
@@ -11,11 +11,11 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TForm *Owner);
 
-    // Text in code page 1254, as the program holds it. The label takes the
-    // size of the new text at once, and shows it when the form next paints.
+    // Text in code page 1254, as the program holds it. The label resizes to
+    // the new text at once, and shows it at the form's next paint.
     void SetCaption(const std::string &Text);
 
-    // The caption as it reads on the screen, in UTF-8: without mnemonic
-    // marks, with one line feed between lines.
+    // The caption as displayed, in UTF-8: without the '&' mnemonic markers,
+    // with one line feed between lines.
     std::string ShownText() const;
 };

@@ -1,5 +1,5 @@
-// An event handler of a component: called with the component that raised
-// the event, its Sender.
+// A component's event handler, called with the component that sent the event,
+// its Sender.
 #pragma once
 
 #include "components/Object.h"
@@ -8,8 +8,8 @@
 
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 
-// The method Handler of Receiver as an event handler: what a window
-// description binds a control's event to.
+// Receiver's member function Handler as an event handler, as a form
+// description binds a control's event to it.
 //
 //   Button1->OnClick = NotifyEvent(this, &TF1::Button1Click);
 template <class TReceiver> TNotifyEvent NotifyEvent(TReceiver *Receiver, void (TReceiver::*Handler)(TObject *Sender))

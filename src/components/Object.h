@@ -1,5 +1,4 @@
-// The root of the component classes: what an event handler is told sent the
-// event.
+// The base class of the components: the type of an event handler's Sender.
 #pragma once
 
 class TObject {

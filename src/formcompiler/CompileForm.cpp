@@ -1,11 +1,11 @@
-// The form compiler, run by the build: writes the C++ that builds a form
-// from its window description (FormSource.h).
+// The form compiler, run by the build: writes the C++ that builds a form from
+// its form description (FormSource.h).
 //
 //   form_compiler DESCRIPTION FORM_HEADER OUTPUT
 //
 // FORM_HEADER is how the written file includes the header that declares the
-// form's class. A description that cannot be read, or a setting that does
-// not fit its value, is reported with its line, and nothing is written.
+// form's class. A description that cannot be read, or a property that does not
+// fit its value, is reported with its line, and nothing is written.
 #include "formcompiler/FormDescription.h"
 #include "formcompiler/FormSource.h"
 

@@ -1,7 +1,7 @@
-// A window description as the form compiler reads it: a Qt Designer .ui file
-// whose widgets carry the settings of our components. The description names
+// A form description as the form compiler reads it: a Qt Designer .ui file
+// whose widgets carry the properties of our components. The description names
 // the form's class and holds a tree of widgets, the form at its root, each
-// with its settings in stored order.
+// with its properties in stored order.
 //
 //   <ui version="4.0">
 //    <class>TF1</class>
@@ -13,10 +13,10 @@
 //    </widget>
 //   </ui>
 //
-// Names and texts are UTF-8. Reading checks the form of the file and of each value (a number is a
-// number, a colour has its channels); what a setting means is for the code
-// written from it (FormSource.h), and whether a control has the setting is
-// for the C++ compiler.
+// Names and texts are UTF-8. Reading checks the form of the file and of each
+// value (a number is a number, a colour has its channels); what a property
+// means is for the code written from it (FormSource.h), and whether a control
+// has the property is for the C++ compiler.
 #pragma once
 
 #include <array>
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-// One stored value, in the kinds Designer writes.
+// One stored property value, of the types Qt Designer writes.
 struct TDescribedValue {
     enum TKind { Number, Double, Bool, String, Enum, Set, Color, Rect };
 

@@ -1,13 +1,13 @@
-// The C++ that builds a form as its window description says, written by the
-// form compiler at build time: the definition of the form class's
-// ApplyDescription(), which creates each control into the form's field of
-// the same name and applies every setting in stored order, as plain calls of
-// the component interface (src/components/) that the C++ compiler checks and
-// every platform carries out. A control whose class is unknown, a setting a
-// control does not have, a field of another type or a handler the form does
-// not have fail the build; nothing is looked up by name at run time.
+// The C++ that builds a form as its form description says, written by the form
+// compiler at build time: the definition of the form class's
+// ApplyDescription(), which creates each control into the form's member of the
+// same name and applies every property in stored order, as plain calls of the
+// component interface (src/components/) that the C++ compiler checks and every
+// platform carries out. A control whose class is unknown, a property a control
+// does not have, a member of another type or a handler the form does not have
+// fail the build; nothing is looked up by name at run time.
 //
-// A setting becomes a call on its component:
+// A property becomes a setter call on its component:
 //
 //   Left 310                    SetLeft(310)
 //   Bounds (a rectangle)        SetBounds(16, 104, 7, 33)
@@ -17,16 +17,15 @@
 //   OnClick "Button1Click"      OnClick = NotifyEvent(this, &TF1::Button1Click)
 //   TabOrder 0                  the controls' place in SetTabOrder({...})
 //
-// Setting names begin with a capital, as the component interface's do.
-// Strings are UTF-8, written with every byte beyond ASCII escaped, so that
+// Property names begin with a capital, as the component interface's setters
+// do. Strings are UTF-8, written with every byte beyond ASCII escaped, so that
 // the source does not depend on how a compiler reads it.
 //
-// The font's settings come one by one: "Font.Name", "Font.Height" (negative:
+// The font's properties come one by one: "Font.Name", "Font.Height" (negative:
 // the character height in pixels), "Font.Style" (a set of fsBold, fsItalic,
-// fsUnderline and fsStrikeOut), "Font.Charset" (a Windows character set's
-// number) and "Font.Color". The component gets the finished font once,
-// before its first control or after its last setting, so that it measures
-// itself once:
+// fsUnderline and fsStrikeOut), "Font.Charset" (a Windows charset value) and
+// "Font.Color". The component gets the finished font once, before its first
+// control or after its last property, so that it measures itself once:
 //
 //   SetFont({.Name = "Times New Roman", .Height = -29, .Style = {.Bold = true, .Italic = true},
 //       .Charset = 162, .Color = TColor {0, 0, 128}});
@@ -38,6 +37,6 @@
 class TFormDescription;
 
 // Includes FormHeader, which declares the form's class. Throws
-// std::runtime_error, naming the line, for a setting whose value does not
-// fit it.
+// std::runtime_error, naming the line, for a property whose value does not fit
+// it.
 std::string FormSource(const TFormDescription &Description, std::string_view FormHeader);

@@ -1,9 +1,9 @@
-// The little XML a window description is written in, read whole into a
-// tree: elements with their attributes, the text directly inside each, and
-// the line each starts on. Line ends read as line feeds, whatever the file
-// has, and a byte order mark is passed over, as are the XML declaration,
-// comments and processing instructions; a document type, CDATA sections
-// and entities other than XML's five and character references are refused.
+// The little XML a form description is written in, read whole into a tree:
+// elements with their attributes, the text directly inside each, and the line
+// each starts on. Line ends read as line feeds, whatever the file has, and a
+// byte order mark is skipped, as are the XML declaration, comments and
+// processing instructions; a document type, CDATA sections and entities other
+// than XML's five and character references are rejected.
 #pragma once
 
 #include <string>

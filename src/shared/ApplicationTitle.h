@@ -1,15 +1,14 @@
-// The application's title, derived from the name of its program file: the
-// caption of the program's message boxes and the name its taskbar entry
-// shows.
+// The application's title, derived from the executable's file name: the
+// caption of the program's message boxes and the label of its taskbar button.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// ProgramPath is the program file's full path in UTF-8, as the system
-// reports it for the running program. The title is the file name after the
-// last '\' or '/', cut at its first '.', every character after the first in
-// lower case; the first keeps its case:
+// ProgramPath is the executable's full path in UTF-8, as the system reports it
+// for the running process. The title is the file name after the last '\' or
+// '/', cut at its first '.', every character after the first in lower case;
+// the first keeps its case:
 //
 //   ApplicationTitleFromPath("C:\\Program Files\\YasHesapla\\YasHesapla.exe");  // "Yashesapla"
 //   ApplicationTitleFromPath("/usr/bin/OKUL.YAS.EXE");                          // "Okul"

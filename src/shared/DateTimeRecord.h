@@ -1,7 +1,8 @@
-// A date and time of day taken apart into calendar and clock fields: the
-// form in which the date picker's field and its calendar hold and report
-// what they show. The picker itself keeps a TDateTime; these conversions are
-// the only bridge, and their rounding decides the last bits of its value.
+// A date and time of day broken down into calendar and clock fields, as
+// SYSTEMTIME holds them: the form in which the date picker's control and its
+// month calendar get and report their value. The picker itself keeps a
+// TDateTime; these conversions are the only bridge, and their rounding decides
+// the last bits of its value.
 #pragma once
 
 #include "age/Calendar.h"

@@ -6,7 +6,7 @@
 #include "age/Calendar.h"
 #include "shared/DateTimeRecord.h"
 
-// The local date and time now, date and time of day from one reading of
+// The current local date and time, date and time of day from one reading of
 // the clock. The year is as the clock gives it, which may lie beyond 9999.
 // Throws std::runtime_error where the clock cannot be read or its year does
 // not fit a record.

@@ -38,7 +38,7 @@ TDateTimeRecord TPickerValue::RecordOf(const TCalendarDate &Date) const
 void TPickerValue::SetDate(TDateTime Value)
 {
     const TDateTime Taken = WithTimeOfDay(std::trunc(Value), TimeOfDayFraction(m_value));
-    // Refuses a day no record can hold before anything changes.
+    // Throws for a day no record can hold, before anything changes.
     ValueToRecord(Taken);
     m_value = Taken;
 }

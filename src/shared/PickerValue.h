@@ -23,8 +23,8 @@ class TPickerValue {
 public:
     explicit TPickerValue(TDateTime Value);
 
-    // The local date and time now, as a newly made picker holds it; 30
-    // December 1899 at 00:00 where the clock gives no date a record can
+    // The current local date and time, as a new picker holds it;
+    // 30 December 1899 at 00:00 where the clock gives no date a record can
     // hold.
     static TPickerValue Now();
 
@@ -38,27 +38,27 @@ public:
     // control holds, the value's.
     TDateTimeRecord RecordOf(const TCalendarDate &Date) const;
 
-    // Rule 1. Takes Value's day and keeps the current time of day: the whole
-    // days of Value plus the current fraction (minus it for a negative day).
-    // Throws EConvertError, keeping the value, for a day outside 1 January
-    // 0001 to 31 December 9999.
+    // Rule 1. Sets the date to Value's, keeping the current time of day: the
+    // whole days of Value plus the current fraction (minus it for a negative
+    // day). Throws EConvertError, keeping the value, for a day outside
+    // 1 January 0001 to 31 December 9999.
     void SetDate(TDateTime Value);
-    // Rule 2. Takes Value's time of day and keeps the current day; does
-    // nothing when the fraction is the same. Throws as SetDate does.
+    // Rule 2. Sets the time of day to Value's, keeping the date; does nothing
+    // when the fraction is the same. Throws as SetDate does.
     void SetTime(TDateTime Value);
 
-    // A change the control reports. With the calendar closed, the value
-    // takes the record's day by rule 1. With the calendar open, the record
+    // A change the control reports. With the calendar closed, the record's
+    // date is set by rule 1. With the calendar dropped down, the record
     // becomes the last change and the value is the record's value as it is,
     // its time of day to the millisecond.
     void Changed(const TDateTimeRecord &Reported);
 
-    // The calendar opens: its last-change record starts as the value.
+    // The calendar drops down: its last-change record starts as the value.
     void DropDown();
     bool DroppedDown() const { return m_lastChange.has_value(); }
-    // The calendar closes: the value takes the record's day by rule 1, which
-    // leaves a chosen value as it is. Without a choice, the value stays as
-    // it was before the calendar opened, to the bit.
+    // The calendar closes up: the record's date is set by rule 1, which leaves
+    // a chosen value as it is. Without a choice, the value stays as it was
+    // before the calendar dropped down, to the bit.
     void CloseUp();
 
 private:

@@ -1,7 +1,6 @@
-// How a form fits a screen of another resolution than the one its layout
-// was made for. The window description gives the layout in pixels for a
-// screen of PixelsPerInch (96) on which the form's font measured TextHeight
-// (13) pixels. On a screen of P pixels per inch:
+// How a form scales to a DPI other than the one its layout was designed at.
+// The form description gives the layout in pixels at PixelsPerInch (96), where
+// the form's font measured TextHeight (13) pixels. At P DPI:
 //
 //   1. the form's font takes the height Height * P / 96, rounded (-11
 //      becomes -14 at 120);
@@ -28,9 +27,9 @@ struct TBounds {
     friend bool operator==(const TBounds &, const TBounds &) = default;
 };
 
-// The form's font height on a screen of PixelsPerInch, for a layout made at
-// DesignPixelsPerInch: Height * PixelsPerInch / DesignPixelsPerInch,
-// rounded half away from zero.
+// The form's font height at PixelsPerInch, for a layout designed at
+// DesignPixelsPerInch: Height * PixelsPerInch / DesignPixelsPerInch, rounded
+// half away from zero.
 int FormFontHeightAt(int Height, int PixelsPerInch, int DesignPixelsPerInch);
 
 struct TScreenScaling {
@@ -45,8 +44,7 @@ struct TScreenScaling {
     // The edges scaled, the width and height their differences, so that
     // controls that meet still meet.
     TBounds Scale(const TBounds &Bounds) const;
-    // A font height in pixels (negative for the character height) on a
-    // screen of PixelsPerInch, scaled in whole points, as font sizes are
-    // set in points.
+    // A font height in pixels (negative for the character height) at
+    // PixelsPerInch, scaled in whole points, as font sizes are set in points.
     int ScaleFontHeight(int Height, int PixelsPerInch) const;
 };

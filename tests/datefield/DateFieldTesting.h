@@ -1,5 +1,5 @@
-// What the date field's tests share: the value the window description
-// stores, the day they take as today, and a comparison of values to the bit.
+// What the date field's tests share: the value the form description stores,
+// the day they take as today, and a comparison of values to the bit.
 #pragma once
 
 #include "age/Calendar.h"
@@ -13,8 +13,8 @@
 
 namespace DateFieldTesting {
 
-// The value the main window's description stores for the picker: 23 January
-// 2017 at 14:50:19.975.
+// The value the main form's description stores for the picker: 23 January 2017
+// at 14:50:19.975.
 inline constexpr double StoredValue = 42758.6182867477;
 inline constexpr double StoredDay = 42758.0;
 inline const double StoredFraction = StoredValue - StoredDay;

@@ -13,7 +13,7 @@
 //                   the drop-down calendar's keys (TKeyPlayer only)
 //   {Paste:text}    paste text; \n in it stands for a line break
 //   {Click:N}       click the middle of the N-th run of digits shown
-//   {ClickAt:P}     click where the caret stands before character P
+//   {ClickAt:P}     click where the cursor stands before character P
 //   {Drag}          drag the mouse over the whole text
 //   {DoubleClick}   double-click the first run of digits
 //

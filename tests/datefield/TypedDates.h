@@ -61,8 +61,8 @@ inline void AddRows(TLevel Level)
         ThroughWindow);
     Row("tr: Delete, then the day", TR, Stored, "{Tab}{Delete}3{Tab}", "3.01.2017", QDate(2017, 1, 3), ThroughWindow);
 
-    // A click marks the section it lands on; on a separator, or just after
-    // a section's last digit, the section before it.
+    // A click selects the section it lands on; on a separator, or just after a
+    // section's last digit, the section before it.
     Row("tr: clicked day", TR, Stored, "{Click:0}3.4.1990{Tab}", "3.04.1990", April3, ThroughWindow);
     Row("tr: clicked month", TR, Stored, "{Click:1}4{Tab}", "23.04.2017", QDate(2017, 4, 23), ThroughWindow);
     Row("tr: clicked before the day", TR, Stored, "{ClickAt:0}4{Tab}", "4.01.2017", QDate(2017, 1, 4));
@@ -80,7 +80,7 @@ inline void AddRows(TLevel Level)
     Row("tr: over Ctrl+A, two-digit year", TR, Stored, "{Tab}{Ctrl+A}3.4.90{Tab}", "3.04.1990", April3, ThroughWindow);
     Row("tr: over Ctrl+A, mended", TR, Stored, "{Tab}{Ctrl+A}3.5{Backspace}4.1990{Tab}", "3.04.1990", April3,
         ThroughWindow);
-    // What is being typed is taken first, as leaving the field takes it.
+    // The typing in progress is committed first, as on focus out.
     Row("tr: over Ctrl+A while the day is typed", TR, Stored, "{Tab}3{Ctrl+A}15.06.1990{Tab}", "15.06.1990",
         QDate(1990, 6, 15), ThroughWindow);
     Row("tr: over Ctrl+A, emptied, then typed", TR, Stored, "{Tab}{Ctrl+A}{Delete}3.4.1990{Tab}", "3.04.1990", April3);

@@ -160,7 +160,7 @@ void TestDateEntry::steppingSection()
 
     QCOMPARE(Entry.Date().has_value(), true);
     QCOMPARE(QDate(Entry.Date()->Year, Entry.Date()->Month, Entry.Date()->Day), expected);
-    // The stepped section stays marked.
+    // The stepped section stays selected.
     QCOMPARE(Entry.SelectedText(),
         QLocale(TR).toString(expected, QStringLiteral("d.MM.yyyy")).split(u'.').at(Entry.Format().IndexOf(section)));
 }
@@ -189,14 +189,14 @@ void TestDateEntry::freeTextUntilTaken()
     QVERIFY(Entry.DateOnceTaken() == (TCalendarDate {2019, 4, 3}));
     QVERIFY(Entry.HoldsFreeText());
 
-    // The caret moves within the text; typing goes where it stands.
+    // The cursor moves within the text; typing goes where it stands.
     Play(Entry, QStringLiteral("{Left}{Left}{Left}{Backspace}5"));
     QCOMPARE(Entry.Text(), QStringLiteral("3.5.19"));
     Play(Entry, QStringLiteral("{End}90{Enter}"));
     QCOMPARE(Entry.Text(), QStringLiteral("3.05.1990"));
     QVERIFY(!Entry.HoldsFreeText());
 
-    // Free text that is no date yet stays as typed.
+    // Free text that is not yet a date stays as typed.
     Play(Entry, QStringLiteral("{Ctrl+A}3.4{Tab}"));
     QCOMPARE(Entry.Text(), QStringLiteral("3.4"));
     QVERIFY(!Entry.DateOnceTaken());
@@ -209,13 +209,13 @@ void TestDateEntry::selectionFollowsTheSection()
     QCOMPARE(Entry.SelectedText(), QStringLiteral("01"));
     QCOMPARE(Entry.Position(), 5);
 
-    // While a section is typed the caret stands after its digits.
+    // While a section is typed the cursor stands after its digits.
     Entry.Type(QStringLiteral("1"));
     QCOMPARE(Entry.Text(), QStringLiteral("23.1.2017"));
     QCOMPARE(Entry.Anchor(), 4);
     QCOMPARE(Entry.Position(), 4);
 
-    // A drag within one section marks the section; over two, the text
+    // A drag within one section selects the section; over two, the text
     // between.
     Entry.Select(0, 1);
     QCOMPARE(Entry.SelectedText(), QStringLiteral("23"));

@@ -60,8 +60,8 @@ void TKeyPlayer::Play(const QString &Keys) const
 
 QPoint TKeyPlayer::FieldPoint(int Position) const
 {
-    // Measured from where the edit shows its caret, so that its margins and
-    // any scrolling are its own.
+    // Measured from where the line edit shows its cursor, so that its margins
+    // and any scrolling are its own.
     const QLineEdit *Text = Edit();
     const QFontMetrics Metrics(Text->font());
     const QString Shown = Text->text();

@@ -20,8 +20,8 @@ public:
 
     void Play(const QString &Keys) const;
 
-    // Where the caret stands before character Position of the field's text,
-    // in the coordinates of the field's text edit.
+    // Where the cursor stands before character Position of the field's text,
+    // in the coordinates of the field's line edit.
     QPoint FieldPoint(int Position) const;
     // A click in the middle of the Index-th run of digits of the field.
     void ClickSection(int Index) const;

@@ -281,7 +281,7 @@ void TAccessibilityTest::childrenComeInReadingOrder()
         Expected.append(QStringLiteral("notification"));
     QCOMPARE(Read, Expected);
 
-    // Created, and painted, in the order of the window description.
+    // Created, and stacked, in the order of the form description.
     QStringList Created;
     for (const QWidget *Control : Widget(m_form.get())->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         Created.append(Control->objectName());

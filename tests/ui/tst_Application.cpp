@@ -1,7 +1,6 @@
-// The application object: the way a handler's failure reaches the error
-// box, a close held until the compositor has answered the window's frames
-// (half a second at most), and the program as a process, run from a copy
-// under another name.
+// The application object: the way a handler's exception reaches the error box,
+// a close delayed until the window's frame callbacks have come (half a second
+// at most), and the program as a process, run from a copy under another name.
 #include "ModalBoxAnswerer.h"
 #include "age/Calendar.h"
 #include "components/Application.h"
@@ -78,7 +77,7 @@ bool HasProperty(Display *Connection, Window Id, const char *Name)
     return Found;
 }
 
-// What the close box does: ask the window to close.
+// What the close button does: a WM_DELETE_WINDOW close request to the window.
 void AskToClose(Display *Connection, Window Id)
 {
     XEvent Message {};
@@ -92,12 +91,11 @@ void AskToClose(Display *Connection, Window Id)
     XFlush(Connection);
 }
 
-// Stands for the compositor's answers to a window's frames, which Qt's
-// Wayland client turns into the window's update requests: the first
-// Answered update requests reach the window (all of them where Answered is
-// -1), and the rest are held back, as under a compositor that stops showing
-// the window. Installed after the window's own filters, it sees each update
-// request before they do.
+// Stands for the compositor's frame callbacks, which Qt's Wayland plugin turns
+// into the window's update requests: the first Answered update requests reach
+// the window (all of them where Answered is -1), and the rest are held back,
+// as under a compositor that stops showing the window. Installed after the
+// window's own event filters, it sees each update request before they do.
 class TFrameAnswers : public QObject {
 public:
     TFrameAnswers(QWindow *Window, int Answered)
@@ -201,12 +199,13 @@ void TApplicationTest::closeHeldUntilFramesAnswered_data()
 {
     QTest::addColumn<bool>("Shown");
     QTest::addColumn<bool>("Refuses");
-    // Frames the compositor answers once the close is asked for; -1: all.
+    // Frame callbacks the compositor sends once the close is requested (-1:
+    // all).
     QTest::addColumn<int>("Answered");
     QTest::addColumn<bool>("ClosedAtOnce");
     QTest::addColumn<int>("UpdatesBeforeClose");
     QTest::addColumn<bool>("VisibleAfter");
-    // The first update may be one Qt queued before an answer came: the
+    // The first update may be one Qt queued before a frame callback came: the
     // close waits for the second.
     QTest::newRow("shown") << true << false << -1 << false << 2 << false;
     QTest::newRow("shown, refusing") << true << true << -1 << false << 2 << true;
@@ -234,8 +233,9 @@ void TApplicationTest::closeHeldUntilFramesAnswered()
         QVERIFY(QTest::qWaitForWindowExposed(&Window));
     }
     QCOMPARE(Window.close(), ClosedAtOnce);
-    // Held: the window has not been asked yet. The hold has requested an
-    // update, which is delivered once the events at hand are handled.
+    // Delayed: the window has not received the close event yet. The delay has
+    // requested an update, which is delivered once the pending events are
+    // handled.
     QCOMPARE(Window.ClosesSeen, ClosedAtOnce ? 1 : 0);
     if (Shown)
         Window.Answers = new TFrameAnswers(Window.windowHandle(), Answered);
@@ -243,7 +243,7 @@ void TApplicationTest::closeHeldUntilFramesAnswered()
     QCOMPARE(Window.UpdatesBeforeClose, UpdatesBeforeClose);
     QTRY_COMPARE(Window.isVisible(), VisibleAfter);
     if (VisibleAfter) {
-        // A refused close leaves nothing behind: the next is held again.
+        // A refused close leaves nothing behind: the next is delayed again.
         QVERIFY(!Window.close());
         QTRY_COMPARE(Window.ClosesSeen, 2);
     }

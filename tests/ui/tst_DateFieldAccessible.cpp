@@ -97,7 +97,7 @@ TEdit Paste(int At, const QString &Clipboard)
     return {TEdit::Paste, At, At, Clipboard};
 }
 
-// One call of an assistive tool on what the field marks, as AT-SPI's text
+// One call of an assistive tool on the field's selection, as AT-SPI's text
 // interface makes it: a selection added, removed or set anew.
 struct TMark {
     enum TKind { Add, Remove, Set } Kind;
@@ -181,19 +181,19 @@ void TestDateFieldAccessible::fieldSaysTheDateShown()
     QCOMPARE(Field->textInterface()->text(6, 10), QStringLiteral("2017"));
     // A day count is no value a person can use; the text is the value.
     QCOMPARE(Field->valueInterface(), nullptr);
-    // The text field inside is not offered: editing it would bypass the
+    // The embedded line edit is not exposed: editing it would bypass the
     // field.
     QCOMPARE(Field->childCount(), 0);
 
-    // Tab marks the day, as the screen shows it.
+    // Tab selects the day, as the screen shows it.
     m_picker->setFocus(Qt::TabFocusReason);
     int Start = -1;
     int End = -1;
     QCOMPARE(Field->textInterface()->selectionCount(), 1);
     Field->textInterface()->selection(0, &Start, &End);
     QCOMPARE(std::pair(Start, End), std::pair(0, 2));
-    // Marked from outside, through the field: a click on the year marks the
-    // year.
+    // Selected from outside, through the field: a click on the year selects
+    // the year.
     Field->textInterface()->setCursorPosition(7);
     Field->textInterface()->selection(0, &Start, &End);
     QCOMPARE(std::pair(Start, End), std::pair(6, 10));
@@ -221,7 +221,7 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     m_picker->setFocus();
     TKeyPlayer(m_picker).Play(QStringLiteral("{Right}"));
 
-    // The month is the section in hand.
+    // The month is the current section.
     Actions->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(m_picker->text(), QStringLiteral("23.02.2017"));
     Actions->doAction(QAccessibleActionInterface::decreaseAction());
@@ -233,21 +233,21 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
 void TestDateFieldAccessible::marksFromOutsideAreTypedOver_data()
 {
     QTest::addColumn<QList<TMark>>("marks");
-    // What the field marks afterwards, where its caret is, and what it
-    // shows once the user types 9.
+    // The field's selection afterwards, its cursor position, and what it shows
+    // once the user types 9.
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("typed");
 
     const TMark Remove {TMark::Remove};
-    // Over more than one section the field is a text field: the 9 replaces
-    // what is marked.
+    // Over more than one section the field is a line edit: the 9 replaces the
+    // selection.
     QTest::newRow("day and month marked") << QList {TMark {TMark::Add, 0, 5}} << 0 << 5 << 5 << "9.2017";
     QTest::newRow("month and year marked") << QList {TMark {TMark::Add, 3, 10}} << 3 << 10 << 10 << "23.9";
     QTest::newRow("day and month set as the selection") << QList {TMark {TMark::Set, 0, 5}} << 0 << 5 << 5 << "9.2017";
-    // Nothing marked any more: the caret stays where the marking ended, and
-    // the field marks the section there, as after a click.
+    // No selection any more: the cursor stays where the selection ended, and
+    // the field selects the section there, as after a click.
     QTest::newRow("day and month marked, then unmarked")
         << QList {TMark {TMark::Add, 0, 5}, Remove} << 3 << 5 << 5 << "23.09.2017";
     QTest::newRow("month and year marked, then unmarked")
@@ -273,7 +273,7 @@ void TestDateFieldAccessible::marksFromOutsideAreTypedOver()
     Text->selection(0, &Start, &End);
     const int Caret = Text->cursorPosition();
     TKeyPlayer(m_picker).Play(QStringLiteral("9"));
-    // All three at once: a wrong mark shows with what it makes of the 9.
+    // All three at once: a wrong selection shows with what it makes of the 9.
     const auto Seen = [](int From, int To, int At, const QString &Typed) {
         return QStringLiteral("marked %1 to %2, caret at %3, 9 typed: %4").arg(From).arg(To).arg(At).arg(Typed);
     };
@@ -283,9 +283,9 @@ void TestDateFieldAccessible::marksFromOutsideAreTypedOver()
 void TestDateFieldAccessible::editsDoWhatTheySay_data()
 {
     QTest::addColumn<QList<TEdit>>("edits");
-    // What the field shows afterwards, and the date Hesapla reads; none
-    // where it gives the date message. An edit refused leaves the field as
-    // it was, marks and all.
+    // What the field shows afterwards, and the date Hesapla reads; none where
+    // it gives the date message. A rejected edit leaves the field as it was,
+    // selection and all.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QDate>("read");
 
@@ -380,8 +380,8 @@ void TestDateFieldAccessible::eachChangeOfTextIsToldOnce()
     for (const TEdit &Edit : edits)
         Edit.ApplyTo(Field());
     TKeyPlayer(m_picker).Play(key);
-    // Told as the field's own, as a screen reader knows the field and not
-    // the text field inside it.
+    // Sent as the field's own events, as a screen reader knows the field and
+    // not the line edit inside it.
     QCOMPARE(Events.TextChanges(m_picker), told);
     QCOMPARE(Events.TextChanges(m_picker->findChild<QLineEdit *>()), QStringList());
 }
@@ -418,8 +418,8 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program does: before the application, which Qt then describes
-    // through it.
+    // As the program does: before the QApplication is constructed, so that Qt
+    // makes every accessible interface through it.
     InstallAccessibleInterfaces();
     QApplication Application(argc, argv);
     TestDateFieldAccessible Test;

@@ -156,7 +156,7 @@ void TestDateTimePicker::cleanup()
 
 void TestDateTimePicker::ShowWindow()
 {
-    // As the window description sets them.
+    // As the form description sets them.
     m_picker->SetDate(StoredValue);
     m_picker->SetTime(StoredValue);
     QFont Font(QStringLiteral("Times New Roman"));
@@ -254,7 +254,7 @@ void TestDateTimePicker::loadingGivesStoredValueWhateverTheStart()
     if (!fresh)
         Hold(Picker, start);
 
-    // As the window description sets them: Date, then Time.
+    // As the form description sets them: Date, then Time.
     Picker.SetDate(StoredValue);
     Picker.SetTime(StoredValue);
 
@@ -302,7 +302,7 @@ void TestDateTimePicker::fieldShowsFourDigitYear()
 
     m_picker->SetDate(-693593.0);
     QCOMPARE(m_picker->text(), QStringLiteral("1/1/0001"));
-    // Without the focus the field marks no section.
+    // Without the focus the field selects no section.
     QVERIFY(!m_picker->findChild<QLineEdit *>()->hasSelectedText());
 }
 
@@ -397,7 +397,7 @@ void TestDateTimePicker::typingYearKeepsTimeOfDay()
 
     QTest::keyClicks(m_picker, QStringLiteral("1990"));
 
-    // Taken as the fourth digit is typed.
+    // Committed as the fourth digit is typed.
     COMPARE_BITS(m_picker->Value(), 32896.0 + StoredFraction);
     COMPARE_BITS(m_picker->Commit(), 32896.0 + StoredFraction);
     QCOMPARE(m_picker->text(), QStringLiteral("1/23/1990"));
@@ -422,15 +422,15 @@ void TestDateTimePicker::typingDateBefore1900GivesNegativeValue()
 void TestDateTimePicker::readingTakesTyping()
 {
     // Read while the year is still being typed, as a press of "Hesapla"
-    // through its accessible action would without the field being left: the
-    // typed year is taken, as leaving the field takes it, and the field
-    // shows what was read.
+    // through its accessible action would without the field losing focus: the
+    // typed year is committed, as on focus out, and the field shows what was
+    // read.
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
     FocusPickerSection(TDateFormat::Year);
     QTest::keyClicks(m_picker, QStringLiteral("90"));
     QCOMPARE(m_picker->text(), QStringLiteral("23.01.90"));
-    // Two digits may be the start of a four-digit year: not taken yet.
+    // Two digits may be the start of a four-digit year: not committed yet.
     COMPARE_BITS(m_picker->Value(), StoredValue);
 
     COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(1990, 1, 23)));
@@ -446,8 +446,8 @@ void TestDateTimePicker::impossibleDateStaysUntilCorrected()
     m_picker->setLocale(QLocale(QStringLiteral("tr_TR")));
     ShowWindow();
     Play(QStringLiteral("{Tab}31.04.1990{Tab}"));
-    // 31 January 2017 was a real date on the way, and the value holds it;
-    // the later ones were not.
+    // 31 January 2017 was a valid date on the way, and the value holds it; the
+    // later ones were not.
     COMPARE_BITS(m_picker->Value(), TypedValue(QDate(2017, 1, 31)));
     QVERIFY_THROWS_EXCEPTION(EConvertError, m_picker->Commit());
     COMPARE_BITS(m_picker->Value(), TypedValue(QDate(2017, 1, 31)));
@@ -470,7 +470,7 @@ void TestDateTimePicker::dragOverTextThenTypeWholeDate()
     Play(QStringLiteral("{Drag}"));
     QCOMPARE(Edit->selectedText(), QStringLiteral("23.01.2017"));
     Play(QStringLiteral("3.4.19"));
-    // Free text until it is taken.
+    // Free text until it is committed.
     QCOMPARE(m_picker->text(), QStringLiteral("3.4.19"));
     Play(QStringLiteral("90{Tab}"));
     QCOMPARE(m_picker->text(), QStringLiteral("3.04.1990"));
@@ -522,7 +522,7 @@ void TestDateTimePicker::steppingSection()
     ShowWindow();
     FocusPickerSection(section);
 
-    // Each step is taken at once: the value moves with every press.
+    // Each step is committed at once: the value moves with every press.
     for (int Press = 0; Press < presses; ++Press) {
         const double Before = m_picker->Value();
         if (key) {
@@ -729,7 +729,7 @@ void TestDateTimePicker::calendarOpensOnShownMonth_data()
                                                   << "29.02.2019" << QDate(2019, 2, 28);
     QTest::newRow("emptied day: the value's day in that month") << "{Tab}{Backspace}{Right}4"
                                                                 << ".04.2017" << QDate(2017, 4, 23);
-    // 1.01.2017 was a real date on the way, and is the value.
+    // 1.01.2017 was a valid date on the way, and is the value.
     QTest::newRow("month 13: the value") << "{Tab}1.13.1990"
                                          << "1.13.1990" << QDate(2017, 1, 1);
     QTest::newRow("free text that is no date: the value") << "{Tab}{Ctrl+A}3.4"
@@ -779,7 +779,7 @@ void TestDateTimePicker::calendarKeepsApplicationLook()
     QCOMPARE(Calendar->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QCOMPARE(Calendar->font(), QApplication::font(Calendar));
 
-    // Every day of the month in the window's text colour, weekends too.
+    // Every day of the month in the WindowText colour, weekends too.
     const QColor WindowText = QApplication::palette(Calendar).color(QPalette::WindowText);
     Hold(*m_picker, StoredValue);
     OpenCalendar(OpenBy::ArrowClick);

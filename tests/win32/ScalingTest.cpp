@@ -1,7 +1,7 @@
-// The window laid out for the screen's resolution by the rule of
+// The window laid out for the monitor's DPI by the rule of
 // shared/ScreenScaling.h: where the form's font measures 13 pixels nothing
 // moves; elsewhere every position, size and font follows the measured line,
-// from the described values each time the resolution changes.
+// from the described values each time the DPI changes.
 #include "TestWindows.h"
 
 #include "shared/ScreenScaling.h"

@@ -17,14 +17,14 @@
 
 namespace {
 
-// Qt asks with each class of the object's ancestry in turn, its own class
-// first. The answer comes at that first question, before Qt's own factory
-// would take the object for the Qt class it derives from.
+// Qt calls the factories with each class name of the object's meta-object
+// chain in turn, most derived first. Answering the first call comes before
+// Qt's widget factory, which would match the Qt base class.
 QAccessibleInterface *CreateAccessibleInterface(const QString &, QObject *Object)
 {
     if (Object == QCoreApplication::instance())
         return new TApplicationAccessible;
-    // A window of class TF1 is a form of ours.
+    // A form of ours: the widget of a TForm.
     if (Object->isWidgetType() && Object->inherits("TFormWidget"))
         return new TFormAccessible(static_cast<QWidget *>(Object));
     if (auto *Label = qobject_cast<TLabelWidget *>(Object))
@@ -33,7 +33,7 @@ QAccessibleInterface *CreateAccessibleInterface(const QString &, QObject *Object
         return new TAnnouncerAccessible(Announcer);
     if (auto *Field = qobject_cast<TDateField *>(Object))
         return new TDateFieldAccessible(Field);
-    // The table of days of a calendar, a table view of Qt's own class.
+    // The day grid of a QCalendarWidget, a QTableView child.
     if (auto *Days = qobject_cast<QTableView *>(Object))
         if (auto *Calendar = qobject_cast<QCalendarWidget *>(Days->parentWidget()))
             return new TDayGridAccessible(Days, Calendar);

@@ -1,8 +1,8 @@
-// What assistive technology, a screen reader or voice control over AT-SPI,
-// learns of our components: one factory builds every accessible interface of
-// ours, as Qt's own builds those of its widgets. Call this once at start,
-// before the application object is made: Qt then describes the application,
-// and every window and control, through it from the first.
+// The accessible interfaces of our widgets, for AT-SPI clients (screen
+// readers, voice control): one accessibility factory makes all of ours, as
+// Qt's makes those of its widgets. Install it once, before the QApplication is
+// constructed: the application's accessible interface, and every window's and
+// widget's, then comes from it from the start.
 #pragma once
 
 void InstallAccessibleInterfaces();

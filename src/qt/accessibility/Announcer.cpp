@@ -23,8 +23,8 @@ void TAnnouncer::Announce(const QString &Message)
         return;
     }
 #endif
-    // A screen reader speaks a notification as it appears, so the same
-    // message again goes and comes back.
+    // A screen reader speaks a notification when it is shown (ObjectShow), so
+    // a repeated message is hidden and shown again.
     SetShown(false);
     m_message = Message;
     SetShown(true);

@@ -1,6 +1,6 @@
-// Tells assistive technology a message on behalf of a window, so that a
-// screen reader speaks it whatever has the focus: a result that appears in
-// labels the user is not on would otherwise go unheard.
+// Sends a message to assistive technology on behalf of a window, so that a
+// screen reader speaks it wherever the focus is: a result that appears in
+// labels without focus would otherwise go unheard.
 #pragma once
 
 #include <QObject>
@@ -13,11 +13,11 @@ class TAnnouncer : public QObject {
     Q_OBJECT
 
 public:
-    // How the message reaches a screen reader. An announcement is AT-SPI's
-    // own event for it, which Qt sends from 6.8 on. Before, the message is
-    // the name of a notification, a child of the window without a place on
-    // the screen, that shows whenever there is a message: screen readers
-    // speak a notification as it appears.
+    // How the message reaches a screen reader. Announcement: AT-SPI's
+    // announcement event (QAccessibleAnnouncementEvent, Qt 6.8 and later).
+    // Notification, before that: the message is the accessible name of a child
+    // of role Notification, with no geometry, shown while there is a message;
+    // screen readers speak a notification when it is shown.
     enum class TKind { Announcement, Notification };
     Q_ENUM(TKind)
     static constexpr TKind NativeKind =
@@ -27,12 +27,12 @@ public:
 
     // Has Message spoken, also when it is the same as the one before.
     void Announce(const QString &Message);
-    // The last message no longer holds: the notification goes.
+    // The last message no longer applies: the notification is hidden.
     void Withdraw();
 
     TKind Kind() const { return m_kind; }
     QWidget *Window() const;
-    // The message of the notification while it shows.
+    // The notification's name while it is shown.
     QString Message() const { return m_message; }
     bool Shown() const { return m_shown; }
 

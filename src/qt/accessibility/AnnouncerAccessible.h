@@ -1,6 +1,6 @@
-// What assistive technology learns of an announcer that speaks through a
-// notification: a notification named with the message, showing while there
-// is one. It takes no room on the screen and has no children.
+// The accessible interface of a TAnnouncer of kind Notification: role
+// Notification, the message as its name, visible while there is a message. It
+// has no geometry and no children.
 #pragma once
 
 #include <QAccessibleObject>

@@ -1,7 +1,6 @@
-// The application as assistive technology sees it: Qt's own list of its
-// windows, and with it any popup window that is open. Qt leaves popups out,
-// so a screen reader could not find the date field's drop-down calendar,
-// which has the keyboard while it is open.
+// The application's accessible interface: Qt's list of top-level windows, plus
+// any visible popup. Qt leaves popups out, so a screen reader could not find
+// the date field's calendar popup, which has the keyboard focus while open.
 #pragma once
 
 #include <QAccessibleObject>

@@ -149,7 +149,7 @@ void TDateFieldAccessible::insertText(int Offset, const QString &Text)
 
 void TDateFieldAccessible::replaceText(int StartOffset, int EndOffset, const QString &Text)
 {
-    // The whole text set anew, as AT-SPI sets a text's contents: a paste.
+    // Replacing the whole text, as AT-SPI's SetTextContents does, is a paste.
     if (StartOffset <= 0 && EndOffset >= characterCount()) {
         if (!Field()->PasteText(Text))
             QApplication::beep();
@@ -160,8 +160,8 @@ void TDateFieldAccessible::replaceText(int StartOffset, int EndOffset, const QSt
 
 void TDateFieldAccessible::Edit(int StartOffset, int EndOffset, const QString &Text)
 {
-    // AT-SPI hands a paste over as the clipboard's text inserted: that is
-    // read as the field reads a paste.
+    // AT-SPI delivers a paste as an insertion of the clipboard's text, which
+    // is parsed as a paste.
     const bool Pasted = !Text.isEmpty() && Text == QGuiApplication::clipboard()->text();
     if (!(Pasted ? Field()->PasteText(Text) : Field()->TypeText(StartOffset, EndOffset, Text)))
         QApplication::beep();

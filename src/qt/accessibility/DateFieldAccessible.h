@@ -1,24 +1,22 @@
-// What assistive technology, a screen reader or voice control over AT-SPI,
-// learns of the date field and what it may do with it. The field is one spin
-// box; Increase and Decrease step the section in hand as Up and Down do.
+// The date field's accessible interface, for AT-SPI clients (screen readers,
+// voice control). The field is one spin box; the increase and decrease actions
+// step the current section as Up and Down do.
 //
-// Its text is the text field's inside it, read through Qt's own interface of
-// that text field, as Qt's spin boxes do; the text field itself is not
-// offered, so nothing edits it past the field. An edit from outside goes
-// through the field as the user's would: text inserted is typed over the
-// section it lands in (or the stretch it replaces), a deletion erases as
-// Delete does, and both are taken as leaving the field takes them. Setting
-// the whole text is a paste, and so is inserting the clipboard's text, which
-// is how AT-SPI hands a paste over: read at once, refused when it is no date.
-// A cut reaches the field as a deletion. What the field refuses changes
-// nothing and beeps: AT-SPI tells the tool every edit went through, whatever
-// the field answers.
+// Its text interface is Qt's text interface of the embedded QLineEdit, as in
+// Qt's spin boxes; the line edit itself is not exposed, so nothing edits it
+// behind the field's back. Editable-text calls go through the field as the
+// user's input would: inserted text is typed over the section it lands in (or
+// the range it replaces), a deletion erases as Delete does, and both are
+// committed as on focus out. Replacing the whole text is a paste, and so is
+// inserting the clipboard's text, which is how AT-SPI delivers a paste: parsed
+// at once, rejected when it is not a date. A cut arrives as a deletion. A
+// rejected edit changes nothing and beeps: AT-SPI reports success to the
+// client whatever the field returns.
 //
-// No Value interface is offered: a date is no number a person could use.
-// Qt's own date edits offer one, as every spin box of Qt's does, but it
-// reads a "value" property that a date edit does not have: no number at
-// all. What they give a reader is their text as the accessible value, and
-// so does this field ("23.01.2017").
+// No value interface: a date is not a number anyone could use. QDateTimeEdit
+// has one, as every QAbstractSpinBox does, but it reads a "value" property
+// that QDateTimeEdit lacks: no number at all. What it gives a screen reader is
+// its text as the accessible value, and so does this field ("23.01.2017").
 #pragma once
 
 #include <QAccessibleWidget>
@@ -42,8 +40,8 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &ActionName) override;
 
-    // Read from the text field; what is marked is marked through the field,
-    // as a drag marks it.
+    // Read from the line edit; a selection is set through the field, as a
+    // mouse drag sets it.
     void selection(int SelectionIndex, int *StartOffset, int *EndOffset) const override;
     int selectionCount() const override;
     void addSelection(int StartOffset, int EndOffset) override;
@@ -70,8 +68,8 @@ public:
 
 private:
     TDateField *Field() const;
-    // Qt's text interface of the text field inside.
+    // Qt's text interface of the embedded line edit.
     QAccessibleTextInterface *Shown() const;
-    // Replaces the text from Start to End with Text as the user would.
+    // Replaces the text from Start to End with Text, as typed input.
     void Edit(int StartOffset, int EndOffset, const QString &Text);
 };

@@ -17,22 +17,20 @@ constexpr int DaysPerWeek = 7;
 // last two weeks below it of the month after.
 constexpr int MidMonth = 15;
 constexpr int LastTwoWeeks = Weeks - 2;
-// The place of the cell that answers for a row and column outside the
-// table.
+// The position of the cell returned for a row and column outside the table.
 constexpr int Nowhere = std::numeric_limits<int>::min();
 
-// One place of the calendar's table of days as a screen reader meets it: a
-// day, named with its whole date, a weekday heading or week number, or a
-// place of the table view's own hidden headers, which has no name and is
-// never seen. Only a day is a table cell to the reader, in its week's row
-// and its weekday's column, under that weekday's heading, though of the list
-// item role, which a screen reader reads alone (see the grid's header).
+// The accessible interface of one position of the day grid: a day, named with
+// its full date; a weekday heading or week number; or a position in the view's
+// hidden headers, unnamed and invisible. Only a day is a table cell to a
+// screen reader, in its week's row and its weekday's column, under that
+// weekday's heading, though with role ListItem, which a screen reader speaks
+// alone (see the grid's header).
 //
-// A row and column outside the table are answered with a cell too, one of
-// no place (row and column -1, spanning nothing, never selected): Qt's
-// AT-SPI bridge takes the table cell of whatever the table gives for any
-// row and column a client asks about, without looking, so that a missing
-// cell would end the program.
+// cellAt() outside the table returns a cell too, one with no position (row and
+// column -1, extent 0, never selected): Qt's AT-SPI bridge takes the table
+// cell interface of whatever cellAt() returns for any row and column a client
+// asks about, without a null check, so a null cell would crash the program.
 class TDayCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     // Row and Column in the calendar's model, -1 for the view's own header
@@ -234,7 +232,7 @@ int TDayGridAccessible::WeekNumberColumns() const
 
 int TDayGridAccessible::Columns() const
 {
-    // The view's own header column comes first.
+    // The view's vertical header comes first.
     return View()->model()->columnCount() + 1;
 }
 
@@ -345,10 +343,11 @@ int TDayGridAccessible::rowCount() const
 
 void TDayGridAccessible::modelChange(QAccessibleTableModelChangeEvent *Event)
 {
-    // Places that come or go let the cells go. A day keeps its place when
-    // the calendar shows another month, and with it its interface, which a
-    // screen reader may still hold; its name is another date then, which
-    // the reader's copy of it must learn.
+    // Any other model change (rows or columns inserted or removed, a reset)
+    // deletes the cached cells. On DataChanged (another month shown) a day
+    // keeps its position and its interface, which a screen reader may have
+    // cached; its name is another date then, so the reader gets a NameChanged
+    // event.
     if (Event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
         ForgetCells();
         return;

@@ -1,28 +1,28 @@
-// The table of days of the drop-down calendar as a screen reader meets it: a
-// table of six weeks by seven days, each day named with its whole date in
-// Turkish ("24 Ocak 2017 Salı"), where Qt names a day by its number alone,
-// which says nothing of the month when the keyboard crosses into the next
-// one. The weekday headings are the columns' header cells; the day under the
-// keyboard is the table's focused child, the chosen day its selected cell.
+// The accessible interface of the calendar popup's day grid: a table of six
+// weeks by seven days, each day's accessible name its full date in Turkish
+// ("24 Ocak 2017 Salı"), where Qt names a day by its number alone, which says
+// nothing of the month when the current day moves into the next one. The
+// weekday headings are the column header cells; the current day is the table's
+// focus child, the selected date its selected cell.
 //
-// A day is a list item of the table, not a table cell. Orca reads a table
-// cell's whole row whenever the keyboard enters another row, by default in a
-// table outside a document (its shouldReadFullRow, the "speak full row"
-// setting for GUI tables); it knows a cell by its role, and a calendar's row
-// is a week: seven dates for the one reached. An object of another role it
-// reads alone, a list item as the option reached in a list. The day still
-// answers for its row, column, heading and choice through the table cell
-// interface, and the table for its rows, columns, headers and selected cell.
+// A day has role ListItem, not Cell. Orca speaks a table cell's whole row
+// whenever the focus moves to another row, by default in a table outside a
+// document (its shouldReadFullRow, the "speak full row" setting for GUI
+// tables); it knows a cell by its role, and a calendar's row is a week: seven
+// dates for the one reached. An item of any other role it speaks alone, a list
+// item as the item reached in a list. The day still implements the table cell
+// interface (row, column, header, selection), and the table the table
+// interface (rows, columns, headers, selected cells).
 //
-// Children are numbered as the table view numbers them itself in the focus
-// and selection events it sends as the keyboard moves: its own header row
-// and header column count, hidden as the calendar keeps them. So the view's
-// events name the day they are about, and the places of those hidden
-// headers are children too, invisible and nameless. A cell's number comes
-// from its place in the calendar's model whenever it is asked for. A cell is
-// kept by its place and says what lies there now; the model changes its
-// columns when the calendar shows or hides week numbers, and every cell
-// described before is then let go.
+// Child indexes follow QTableView's own numbering in the focus and selection
+// events it sends as the current index moves, which counts its horizontal and
+// vertical header, hidden as the calendar keeps them. So the view's events
+// name the right day, and the hidden headers' positions are children too,
+// invisible and unnamed. A cell's index is computed from its model row and
+// column on every call. A cell interface is cached by model position and
+// reports whatever lies there now; the model's column count changes when the
+// calendar shows or hides week numbers, and every cached cell interface is
+// then deleted.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -61,7 +61,7 @@ public:
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int) const override { return false; }
-    // A calendar chooses a day, never a whole week or weekday.
+    // A calendar selects a day, never a whole week or weekday.
     bool selectRow(int) override { return false; }
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
@@ -76,7 +76,8 @@ public:
     // The cell at Row and Column of the model, -1 standing for the view's
     // own hidden header row or column.
     QAccessibleInterface *CellAt(int Row, int Column) const;
-    // A day's whole date, a heading's or week number's text as shown.
+    // The accessible name: a day's full date, a heading's or week number's
+    // display text.
     QString CellName(const QModelIndex &Cell) const;
 
 private:
@@ -85,8 +86,8 @@ private:
     void ForgetCells() const;
 
     QCalendarWidget *m_calendar;
-    // The cells described so far by their model place, and the model's
-    // number of columns they were described under.
+    // The cached cell interfaces by model row and column, and the model's
+    // column count when they were made.
     mutable QHash<std::pair<int, int>, QAccessible::Id> m_cells;
     mutable int m_cellsColumns = 0;
 };

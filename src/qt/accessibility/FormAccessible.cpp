@@ -38,8 +38,7 @@ QList<QAccessibleInterface *> TFormAccessible::ChildrenInReadingOrder() const
         Children.begin(), Children.end(), [](const QAccessibleInterface *Left, const QAccessibleInterface *Right) {
             return TopLeft(Left) < TopLeft(Right);
         });
-    // A notification has no place on the window; it comes after the
-    // controls.
+    // A notification has no geometry; it comes after the controls.
     for (TAnnouncer *Announcer : widget()->findChildren<TAnnouncer *>(Qt::FindDirectChildrenOnly))
         if (Announcer->Kind() == TAnnouncer::TKind::Notification)
             if (QAccessibleInterface *Notification = QAccessible::queryAccessibleInterface(Announcer))

@@ -1,8 +1,8 @@
-// What assistive technology, a screen reader over AT-SPI, learns of a form:
-// its controls in the order a sighted user reads the window, top to bottom
-// and, along one line, left to right. The window description creates and
-// paints them in an order of its own, which stays as it is. A notification
-// through which the window announces results comes last.
+// A form's accessible interface for AT-SPI clients (screen readers): its
+// children in reading order, top to bottom and, within a line, left to right.
+// The form description creates and stacks them in an order of its own, which
+// stays as it is. The notification through which the window announces results
+// comes last.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -19,7 +19,7 @@ QString TLabelAccessible::text(QAccessible::Text Kind) const
     if (Kind == QAccessible::Value)
         return Label()->ShownText();
     QString Text = QAccessibleWidget::text(Kind);
-    // An unnamed label is known by what it says, as a plain Qt label is.
+    // A label without an accessible name is named by its text, as a QLabel is.
     if (Kind == QAccessible::Name && Text.isEmpty())
         Text = Label()->ShownText();
     return Text;
@@ -93,8 +93,8 @@ QRect TLabelAccessible::characterRect(int Offset) const
 
     const QFontMetrics Metrics = Label()->fontMetrics();
     const int Left = Metrics.horizontalAdvance(Line.left(Column));
-    // A line break takes no room; a character takes what the line grows by
-    // with it, kerning included.
+    // A line break has no width; a character's width is the advance it adds to
+    // the line, kerning included.
     const int Width = Column < Line.size() ? Metrics.horizontalAdvance(Line.left(Column + 1)) - Left : 0;
     const int Height = Label()->LineHeight();
     const int Top = static_cast<int>(Before.count(u'\n')) * Height;

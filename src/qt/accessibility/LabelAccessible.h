@@ -1,7 +1,6 @@
-// What assistive technology, a screen reader over AT-SPI, learns of a label:
-// static text named after the result it holds, whose text is that result as
-// the label shows it. A label paints itself, so Qt would otherwise see only
-// an empty widget.
+// A label's accessible interface for AT-SPI clients (screen readers): role
+// StaticText, named by the result it shows, which is also its text. The label
+// paints its own text, so Qt would otherwise see an empty widget.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -17,8 +16,7 @@ public:
     QString text(QAccessible::Text Kind) const override;
     void *interface_cast(QAccessible::InterfaceType Type) override;
 
-    // The shown text, read-only: nothing can be selected and there is no
-    // cursor, as on the screen.
+    // Read-only text: no selection and no cursor, as on the screen.
     void selection(int SelectionIndex, int *StartOffset, int *EndOffset) const override;
     int selectionCount() const override;
     void addSelection(int StartOffset, int EndOffset) override;

@@ -31,8 +31,8 @@ bool DisplayConfigured()
     return false;
 }
 
-// The running program's own file, as the system reports it; read before the
-// Qt application exists, which would otherwise tell.
+// The executable's path, from /proc/self/exe; read before the QApplication
+// exists, which would otherwise report it.
 std::string RunningProgramPath()
 {
     return QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).toStdString();
@@ -40,14 +40,13 @@ std::string RunningProgramPath()
 
 } // namespace
 
-// What the application holds of Qt's: the arguments Qt keeps a reference
-// to for the life of its application object, that object, and the watch on
-// the session's end.
+// TApplication's Qt state: argc and argv, which QApplication keeps references
+// to for its lifetime, the QApplication itself, and the session-end watcher.
 struct TApplicationPeer {
     explicit TApplicationPeer(std::string Path)
         : ProgramPath(std::move(Path))
     {
-        // The program takes no command line; the window system only learns
+        // The program takes no arguments; argv[0] only gives the window system
         // its name.
         Arguments[0] = ProgramPath.data();
     }
@@ -69,13 +68,13 @@ TApplication::TApplication()
 
 void TApplication::Initialize()
 {
-    // Before the first window, which Qt would otherwise describe as a plain
-    // widget.
+    // Before the first window is created, whose accessible interface would
+    // otherwise be Qt's plain widget interface.
     InstallAccessibleInterfaces();
     const std::string &ProgramPath = m_peer->ProgramPath;
     if (!QCoreApplication::instance()) {
-        // The window system would end the process with an abort; a missing
-        // display is a user's situation, not a crash.
+        // The platform plugin would abort the process; a missing display is a
+        // user's situation, not a crash.
         if (!DisplayConfigured()) {
             std::fprintf(stderr, "%s: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                 ProgramPath.empty() ? "error" : ProgramPath.c_str());
@@ -95,8 +94,8 @@ void TApplication::Initialize()
                 CloseInnermostWindow(&WidgetOf(*Main));
         });
     }
-    // The window system's class name of the windows, which taskbars group by
-    // and show.
+    // The class part of the windows' WM_CLASS on X11, by which taskbars group
+    // and label them.
     QCoreApplication::setApplicationName(QtText(m_title));
     // Lets desktops match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrek.YasHesapla"));
@@ -111,8 +110,8 @@ void TApplication::Run()
     }
     SetWindowIconOnceShown(QStringLiteral(":/MAINICON"));
     QApplication::exec();
-    // In order: the watch on the signals, the windows, then Qt, all before
-    // main returns.
+    // Destroyed in order: the session-end signal watcher, the forms, then the
+    // QApplication, all before main returns.
     m_peer->SessionEnd.reset();
     m_forms.clear();
     m_peer->Windowing.reset();

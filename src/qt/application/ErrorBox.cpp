@@ -13,10 +13,10 @@
 
 namespace {
 
-// A box's icon is 32 pixels high on a screen of 96 dots per inch and grows
-// with the screen's resolution, as the text beside it does. Qt's own error
-// icon has no larger picture and would stay at 32; one of the desktop's icon
-// theme is drawn at the size the style asks for, which is larger already.
+// A message box icon is 32 pixels at 96 DPI and scales with the logical DPI,
+// as the text beside it does. Qt's built-in critical icon has no larger image
+// and would stay at 32; an icon theme's is drawn at the style's icon size,
+// which is larger already.
 void FitIconToScreen(QMessageBox &Box)
 {
     const QPixmap Icon = Box.iconPixmap();

@@ -9,7 +9,7 @@
 // format they are.
 QIcon WindowIconFromResource(const QString &Name);
 
-// Gives every window of the application that icon once the event loop runs:
-// decoding the images and handing them to the window system would delay the
-// first window by about a tenth of its start.
+// Sets that icon as the application's window icon once the event loop runs:
+// decoding the images and passing them to the window system would delay
+// showing the first window by about a tenth of the start-up time.
 void SetWindowIconOnceShown(const QString &Name);

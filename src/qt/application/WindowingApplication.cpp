@@ -9,13 +9,14 @@ TWindowingApplication::TWindowingApplication(int &ArgumentCount, char **Argument
 
 TWindowingApplication::~TWindowingApplication()
 {
-    // Qt's Wayland client reads the connection on a thread of its own, and
-    // has the main thread announce each read for it; a read announced shortly
-    // before Qt shuts that thread down, and not yet begun, is never made nor
-    // withdrawn, and the thread that reads the compositor's frame events then
-    // waits for it for ever, with Qt waiting for that thread. A round trip on
-    // the main thread lasts until every announced read is made: after it,
-    // with no event loop to announce another, Qt shuts its readers down
-    // cleanly.
+    // Qt's Wayland plugin reads the display connection on an event thread of
+    // its own, and has the main thread prepare each read for it
+    // (wl_display_prepare_read); a read prepared shortly before Qt stops that
+    // thread, and not yet begun, is neither read nor cancelled, and the thread
+    // that reads the compositor's frame events then blocks in
+    // wl_display_read_events for ever, with Qt waiting for that thread. A
+    // roundtrip on the main thread returns only once every prepared read is
+    // done: after it, with no event loop to prepare another, Qt stops its
+    // reader threads cleanly.
     WaylandRoundTrip();
 }

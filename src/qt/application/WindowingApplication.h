@@ -8,7 +8,7 @@ class TWindowingApplication : public QApplication {
 
 public:
     TWindowingApplication(int &ArgumentCount, char **Arguments);
-    // Shuts the window system's connection down; on Wayland, once every
-    // read of it begun is done (see WindowingApplication.cpp).
+    // Closes the display connection; on Wayland, once every prepared read of
+    // it is done (see WindowingApplication.cpp).
     ~TWindowingApplication() override;
 };

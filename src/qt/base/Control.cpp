@@ -23,8 +23,8 @@ QFont QtFont(const TFont &Font)
 {
     QFont Result;
     Result.setFamily(MeasuredFontFace(QtText(Font.Name)));
-    // A positive height counts the internal leading too; Qt has only the
-    // character height, which it then stands for.
+    // A positive height is the cell height, internal leading included; Qt sets
+    // only the character height (the em size), so it is used as that.
     Result.setPixelSize(std::abs(Font.Height));
     Result.setBold(Font.Style.Bold);
     Result.setItalic(Font.Style.Italic);

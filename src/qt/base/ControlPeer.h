@@ -21,17 +21,17 @@ public:
     virtual ~TControlPeer() = default;
 
     virtual QWidget &Widget() = 0;
-    // The component's font, colour included; by default the widget takes
-    // the font and shows no colour of it.
+    // The component's font, colour included; by default the widget takes the
+    // font and ignores its colour.
     virtual void SetFont(const TFont &Font);
 };
 
 // The widget that shows Control.
 QWidget &WidgetOf(const TControl &Control);
 
-// Qt's forms of the component interface's values. A font is asked for by
-// the face its layout was measured with (FontFaces.h), at its character
-// height in pixels; Qt's fonts cover Unicode, so the character set chooses
+// Qt equivalents of the component interface's values. A font is requested by
+// the family its layout was measured with (FontFaces.h), at its character
+// height as pixel size; Qt's fonts are Unicode, so the charset selects
 // nothing.
 QFont QtFont(const TFont &Font);
 QColor QtColor(TColor Color);

@@ -44,9 +44,9 @@ constexpr TMeasuredFace MeasuredFaces[] = {
 
 #if defined(YAS_FONTCONFIG)
 
-// fontconfig's functions, from the library that Qt GUI has loaded. Linked
-// into the program, fontconfig would come before Qt's libraries in the
-// order in which every symbol is looked up at start: 0.5 M instructions
+// fontconfig's functions, from the library that Qt GUI has loaded. Linked into
+// the program, fontconfig would come before Qt's libraries in the lookup scope
+// of every symbol the dynamic linker resolves at start-up: 0.5 M instructions
 // more on Debian 12.
 struct TFontconfig {
     decltype(&FcInit) Init = nullptr;
@@ -59,9 +59,9 @@ struct TFontconfig {
     decltype(&FcPatternAddString) PatternAddString = nullptr;
     decltype(&FcPatternDestroy) PatternDestroy = nullptr;
 
-    // Looked up where the program's symbols are, which reaches the
-    // libraries loaded with it: cheaper than opening fontconfig by name.
-    // What reads the list of fonts first, what adds to it only where needed.
+    // Resolved with dlsym(RTLD_DEFAULT), which searches the libraries already
+    // loaded: cheaper than dlopen by name. The functions that read the font
+    // list first, those that add to it only where needed.
     bool LoadReading()
     {
         return Resolve("FcInit", Init) && Resolve("FcConfigGetFonts", ConfigGetFonts)
@@ -118,8 +118,9 @@ void AddPackagedFaces()
         FcChar8 *Family = nullptr;
         for (int Value = 0; Fc.PatternGetString(Font, FC_FAMILY, Value, &Family) == FcResultMatch; ++Value) {
             for (std::size_t Face = 0; Face < FaceCount; ++Face) {
-                // Qt's font database takes family names in any case, and in
-                // no locale's: in a Turkish one, I is not the capital of i.
+                // Qt's font database matches family names case-insensitively
+                // and locale-independently: in a Turkish locale, I is not the
+                // capital of i.
                 if (qstricmp(reinterpret_cast<const char *>(Family), MeasuredFaces[Face].Measured.data()) != 0)
                     continue;
                 FcChar8 *File = nullptr;
@@ -140,8 +141,8 @@ void AddPackagedFaces()
         // Alone, the family's own name gives its package's files.
         if (Faces.isEmpty() || !(Found[Face].Elsewhere || (Chosen == 0 && !Found[Face].InFolder[1].isEmpty())))
             continue;
-        // Qt adds its own application fonts to this set, which the first
-        // font added makes.
+        // Qt adds its application fonts to this set (FcSetApplication), which
+        // the first font added creates.
         if (!Application) {
             if (!Fc.LoadAdding())
                 return;

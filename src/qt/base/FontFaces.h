@@ -1,13 +1,13 @@
-// The faces the window's layout was measured with.
+// The font faces the form's layout was measured with.
 #pragma once
 
 #include <QString>
 
-// The face to ask for where the window names Name. The layout was measured
+// The family to request where the form names Name. The layout was measured
 // with DejaVu Sans for "MS Sans Serif" (at 11 pixels, the layout's 13-pixel
 // text height) and with Liberation Serif for "Times New Roman" (the result
-// lines of 33, 16 and 43 pixels); where no face has the name the window
-// gives, the measured face is asked for by its own name.
+// lines of 33, 16 and 43 pixels); where no installed family has the name the
+// form gives, the measured face is requested by its own name.
 //
 // Left to fontconfig, "MS Sans Serif" would follow the desktop's preferred
 // sans-serif face (Noto Sans on many desktops), whose other line height

@@ -14,7 +14,7 @@
 
 namespace {
 
-// A face's vertical measures and its blank's advance, in font units.
+// A face's vertical metrics and its space glyph's advance, in font units.
 struct TFaceMeasures {
     double UnitsPerEm = 0;
     int Ascender = 0;

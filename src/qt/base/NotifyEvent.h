@@ -1,4 +1,5 @@
-// An event handler of a control: called with the control that raised it.
+// A control's event handler, called with the control that sent the event as
+// Sender.
 #pragma once
 
 #include <functional>
@@ -7,8 +8,8 @@ class QObject;
 
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 
-// The method Handler of Receiver as an event handler: what a window
-// description binds a control's event to.
+// Receiver's member function Handler as an event handler, as a form
+// description binds a control's event to it.
 //
 //   Button1->OnClick = NotifyEvent(this, &TF1::Button1Click);
 template <class TReceiver> TNotifyEvent NotifyEvent(TReceiver *Receiver, void (TReceiver::*Handler)(QObject *Sender))

@@ -9,15 +9,15 @@ TButtonWidget::TButtonWidget(TButton &Component, QWidget *parent)
     , m_component(Component)
 {
     setAutoDefault(false);
-    // The component runs its handler and reports a failure of it itself:
-    // nothing unwinds through Qt's frames.
+    // TButton::Click calls the handler and reports its exceptions itself: none
+    // propagates through Qt's event handling.
     connect(this, &QAbstractButton::clicked, this, [this] { m_component.Click(); });
 }
 
 void TButtonWidget::keyPressEvent(QKeyEvent *Event)
 {
-    // The focused button is the window's active button: Enter without Shift,
-    // Ctrl or Alt presses it.
+    // The focused button is the default button: Return or Enter without Shift,
+    // Ctrl or Alt clicks it.
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
         if (Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             Event->ignore();
@@ -25,8 +25,7 @@ void TButtonWidget::keyPressEvent(QKeyEvent *Event)
             click();
         return;
     }
-    // Space presses the button; the arrow keys move the focus on, as Tab
-    // does.
+    // Space clicks the button; the arrow keys move the focus, as Tab does.
     QPushButton::keyPressEvent(Event);
 }
 

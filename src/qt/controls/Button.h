@@ -1,5 +1,5 @@
-// The widget of a TButton: a push button that presses its component when
-// clicked, on Space, or on Enter while it has the focus.
+// The widget of a TButton: a QPushButton that clicks its component on a mouse
+// click, on Space, or on Enter while it has the focus.
 #pragma once
 
 #include "components/Button.h"

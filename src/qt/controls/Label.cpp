@@ -47,15 +47,15 @@ QString WithoutMnemonicMarks(const QString &Line)
     return Result;
 }
 
-// Tells assistive technology that the label's shown text was OldShown and is
-// now NewShown, so that a screen reader can present the new result.
+// Sends the text-changed events for the label's shown text going from OldShown
+// to NewShown, so that a screen reader can present the new result.
 void ReportShownTextChange(TLabelWidget *Label, const QString &OldShown, const QString &NewShown)
 {
-    // Mnemonic marks alone change nothing that is read.
+    // A change in mnemonic markers alone changes nothing that is spoken.
     if (NewShown == OldShown)
         return;
-    // AT-SPI has no event for replaced text, only for text deleted and
-    // text inserted.
+    // AT-SPI has no text-replaced event, only text-changed:delete and
+    // text-changed:insert.
     if (!OldShown.isEmpty()) {
         QAccessibleTextRemoveEvent Removed(Label, 0, OldShown);
         QAccessible::updateAccessibility(&Removed);
@@ -64,8 +64,8 @@ void ReportShownTextChange(TLabelWidget *Label, const QString &OldShown, const Q
         QAccessibleTextInsertEvent Inserted(Label, 0, NewShown);
         QAccessible::updateAccessibility(&Inserted);
     }
-    // A label without an accessible name is known by its text; clients keep
-    // names, so they must learn of the new one.
+    // A label without an accessible name is named by its text; clients cache
+    // names, so they get a NameChanged event.
     if (Label->accessibleName().isEmpty()) {
         QAccessibleEvent NameChanged(Label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&NameChanged);
@@ -77,8 +77,8 @@ void ReportShownTextChange(TLabelWidget *Label, const QString &OldShown, const Q
 TLabelWidget::TLabelWidget(QWidget *parent)
     : QWidget(parent)
 {
-    // The label fills its whole rectangle itself; the window behind it need
-    // not be painted first.
+    // The label paints its whole rectangle itself: its parent need not be
+    // painted behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -107,8 +107,8 @@ QColor TLabelWidget::FontColor() const
 
 void TLabelWidget::SetFontColor(const QColor &Color)
 {
-    // Only the text colour is the label's own; the background colour stays
-    // inherited from the window.
+    // Only the WindowText palette role is the label's own; the Window role
+    // stays inherited from the form.
     QPalette Palette = palette();
     Palette.setColor(QPalette::WindowText, Color);
     setPalette(Palette);
@@ -129,14 +129,14 @@ QString TLabelWidget::ShownText() const
 
 void TLabelWidget::AdjustBounds()
 {
-    // A label sizes itself once it is polished, which it is before it first
-    // shows, and on every change after: a label that is made, then given its
-    // font and its text, measures itself once, in the font it shows.
+    // A label sizes itself once it is polished, which happens before it is
+    // first shown, and on every change after: a label that is created, then
+    // given its font and its text, measures itself once, in its final font.
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
     const TLineMetrics Measure = MeasureLine(font());
-    // An empty label keeps the size of one blank, so it still has a line's
-    // height and can be found on the window. Its size comes from the face's
+    // An empty label keeps the size of one space, so it still has a line's
+    // height and can be found on the form. Its size comes from the face's
     // tables alone: an empty label loads no font engine.
     if (m_caption.isEmpty()) {
         resize(Measure.BlankWidth, Measure.LineSpacing());
@@ -157,8 +157,8 @@ void TLabelWidget::paintEvent(QPaintEvent *)
     Painter.setPen(palette().color(QPalette::WindowText));
     const int Height = LineHeight();
     int Top = 0;
-    // The lines are drawn with their mnemonic marks, which the painter turns
-    // into underlines.
+    // The lines are drawn with their mnemonic markers, which QPainter draws as
+    // underlines (Qt::TextShowMnemonic).
     for (const QString &Line : SplitLines(m_caption)) {
         if (!Line.isEmpty())
             Painter.drawText(QRect(0, Top, width(), Height), TextFlags, Line);

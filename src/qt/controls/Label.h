@@ -1,5 +1,6 @@
-// A text on the window's background. It paints its own rectangle, takes the
-// size of its text, and breaks lines only at carriage returns.
+// Static text on the form's background. It paints its own rectangle, sizes
+// itself to its text, and breaks lines only at line breaks in the text, never
+// by word wrap.
 #pragma once
 
 #include "components/Form.h"
@@ -25,10 +26,10 @@ public:
     void SetFontColor(const QColor &Color);
 
     // The height of one line of text in the label's font: its line spacing,
-    // leading included, by the window's own rule (MeasureLine).
+    // leading included, by the form's own rule (MeasureLine).
     int LineHeight() const;
 
-    // The caption as it reads on the screen: without mnemonic marks, with one
+    // The caption as displayed: without the '&' mnemonic markers, with one
     // line feed between lines.
     QString ShownText() const;
 

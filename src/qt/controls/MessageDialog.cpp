@@ -18,8 +18,8 @@ TMessageDialog::TMessageDialog(const QString &Title, const QString &Text, QWidge
 {
     setWindowTitle(Title);
 
-    // Lines wrap at blanks, at the latest at half the screen's width, and
-    // the text keeps the width that its wrapped lines need.
+    // Word wrap at half the screen width at most; the label is as wide as its
+    // wrapped lines need.
     auto *Message = new QLabel(this);
     Message->setTextFormat(Qt::PlainText);
     Message->setWordWrap(true);
@@ -29,8 +29,8 @@ TMessageDialog::TMessageDialog(const QString &Title, const QString &Text, QWidge
     Message->setFixedSize(
         Message->fontMetrics().boundingRect(QRect(0, 0, MaximumWidth, 0), Qt::TextWordWrap, Text).size());
 
-    // Enter presses the button; Esc and the close box reject the dialog,
-    // which the caller cannot tell from "OK".
+    // Enter clicks the default button; Esc and the close button reject the
+    // dialog, which the caller does not tell apart from "OK".
     auto *Ok = new QPushButton(QStringLiteral("OK"), this);
     Ok->setDefault(true);
     connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -43,8 +43,9 @@ TMessageDialog::TMessageDialog(const QString &Title, const QString &Text, QWidge
 
 void ShowModal(QDialog &Dialog)
 {
-    // The window that was active when the box opened is active again once it
-    // is answered, with its focus where it was, as its owner would be.
+    // The window that was active when the dialog opened is activated again
+    // once it closes, with its focus widget as before, as an owner window
+    // would be.
     const QPointer<QWidget> Owner = QApplication::activeWindow();
     Dialog.exec();
     // At the end of a session the owner may already be closed.

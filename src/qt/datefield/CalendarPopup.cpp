@@ -26,7 +26,8 @@ TCalendarPopup::TCalendarPopup(QAbstractSpinBox *Field)
         Days->installEventFilter(this);
     KeepApplicationLook();
 
-    // The month buttons show only arrows; a screen reader says these.
+    // The month navigation buttons show only arrows; these are their
+    // accessible names.
     if (auto *Previous = m_calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_prevmonth")))
         Previous->setAccessibleName(QStringLiteral("Önceki ay"));
     if (auto *Next = m_calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_nextmonth")))
@@ -42,8 +43,8 @@ TCalendarPopup::TCalendarPopup(QAbstractSpinBox *Field)
 
 void TCalendarPopup::KeepApplicationLook()
 {
-    // The popup would inherit the field's yellow and its large bold italic
-    // font; the calendar keeps the application's own look.
+    // The popup would inherit the field's yellow palette and its large bold
+    // italic font; the calendar keeps the application's font and palette.
     QFont CalendarFont = QApplication::font(m_calendar);
     CalendarFont.setResolveMask(QFont::AllPropertiesResolved);
     setFont(CalendarFont);
@@ -51,8 +52,8 @@ void TCalendarPopup::KeepApplicationLook()
     CalendarPalette.setResolveMask(~QPalette::ResolveMask {});
     setPalette(CalendarPalette);
 
-    // Every day in the window's text colour: the calendar's red weekends
-    // mark days off that differ from country to country.
+    // Every day in the WindowText colour: QCalendarWidget's red weekends mark
+    // days off that differ from country to country.
     QTextCharFormat Day;
     Day.setForeground(CalendarPalette.color(QPalette::WindowText));
     for (int Weekday = Qt::Monday; Weekday <= Qt::Sunday; ++Weekday)
@@ -78,9 +79,9 @@ void TCalendarPopup::Open(QDate Date)
 
 bool TCalendarPopup::eventFilter(QObject *Watched, QEvent *Event)
 {
-    // Qt tells of the day under the keyboard first and then of the table
-    // taking the focus, which leaves a screen reader on the table; told
-    // again afterwards, the focus rests on the day.
+    // Qt sends the focus event for the current day first and then the table's
+    // own, which leaves a screen reader on the table; a second focus event for
+    // the day, queued after them, puts the reader's focus on the day.
     if (Event->type() == QEvent::FocusIn) {
         auto *Days = static_cast<QTableView *>(Watched);
         auto Announce = [Days] { AnnounceCurrentDay(Days); };
@@ -104,8 +105,8 @@ void TCalendarPopup::AnnounceCurrentDay(QTableView *Days)
 
 void TCalendarPopup::mousePressEvent(QMouseEvent *Event)
 {
-    // A press on the field's drop-down arrow closes the calendar and must
-    // not open it again when Qt hands the press on to the field.
+    // A press on the field's drop-down arrow closes the popup and must not
+    // open it again when Qt replays the press to the field (WA_NoMouseReplay).
     const QPoint OnField = m_field->mapFromGlobal(Event->globalPosition().toPoint());
     setAttribute(Qt::WA_NoMouseReplay, DateFieldRect(*m_field, QStyle::SC_ComboBoxArrow).contains(OnField));
     QWidget::mousePressEvent(Event);

@@ -1,6 +1,6 @@
-// The month calendar that drops down under the date field. Browsing in it
-// changes nothing; only a day chosen with a click, Enter or a double click
-// is reported. Escape or a click elsewhere closes it without a choice.
+// The calendar popup under the date field. Browsing in it changes nothing;
+// only a date chosen with a click, Enter or a double-click is reported. Escape
+// or a click outside closes it without a choice.
 #pragma once
 
 #include <QDate>
@@ -20,8 +20,8 @@ public:
 
     QCalendarWidget *Calendar() const { return m_calendar; }
 
-    // Shows the calendar on Date, under the field (above it where the
-    // screen has no room below), with the keyboard in the calendar.
+    // Shows the popup with Date selected, below the field (above it where the
+    // screen has no room below), with the keyboard focus in the calendar.
     void Open(QDate Date);
 
 signals:
@@ -34,8 +34,8 @@ protected:
     void hideEvent(QHideEvent *Event) override;
 
 private:
-    // Tells assistive technology that the keyboard is on the day it is on,
-    // as Qt does whenever it moves to another day.
+    // Sends a focus event for the current day, as Qt does whenever the current
+    // index moves to another day.
     static void AnnounceCurrentDay(QTableView *Days);
     void KeepApplicationLook();
     void Choose(QDate Date);

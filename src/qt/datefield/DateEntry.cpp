@@ -10,12 +10,12 @@ constexpr int MonthsPerYear = 12;
 constexpr int LongestMonth = 31;
 constexpr int Radix = 10;
 
-// One function object of several lambdas, one for each state.
+// The overload pattern: one visitor of several lambdas, one for each state.
 template <typename... TEach> struct TInEachState : TEach... {
     using TEach::operator()...;
 };
 
-// The largest number a section of Kind holds in a real date.
+// The largest number a section of Kind holds in a valid date.
 constexpr int Largest(TDateFormat::TSectionKind Kind)
 {
     return Kind == TDateFormat::Day ? LongestMonth : Kind == TDateFormat::Month ? MonthsPerYear : MaxEncodableYear;
@@ -123,7 +123,7 @@ void TDateEntry::EraseForward()
 void TDateEntry::Step(int Steps)
 {
     Take();
-    // Free text that is no date has no section to step.
+    // Free text that is not a date has no section to step.
     if (auto *Sections = std::get_if<TSections>(&m_mode))
         StepSection(*Sections, Steps);
 }
@@ -139,9 +139,8 @@ void TDateEntry::Move(TMove Where, bool Extend)
                 } else if (Extend) {
                     MoveCaret(Where, Extend);
                 } else if (Where == Left || Where == Right) {
-                    // A selection of several sections given up: the
-                    // section at the end the caret goes to is the one
-                    // in hand.
+                    // A multi-section selection collapsed: the section at the
+                    // end the cursor moves to becomes current.
                     const int Position =
                         Where == Left ? std::min(m_anchor, m_position) : std::max(m_anchor, m_position);
                     SelectSection(SectionAt(Sections, Position));
@@ -216,7 +215,7 @@ void TDateEntry::Take()
     std::visit(TInEachState {
                    [&](TSections &Sections) { TakeSection(Sections); },
                    [&](TFreeText &Free) {
-                       // Free text that is no date yet stays as typed.
+                       // Free text that is not yet a date stays as typed.
                        if (const std::optional<TDateFormat::TNumbers> Read = m_format.Read(Free.Text, m_referenceYear))
                            ShowNumbers(*Read);
                    },
@@ -311,7 +310,8 @@ void TDateEntry::TypeIntoSection(TSections &Sections, QChar Character)
             return;
         }
     } else if (!Sections.Typed) {
-        // Right after a section was filled the field has already moved on.
+        // Right after a section was filled the field has already moved to the
+        // next section.
         return;
     }
     TakeSection(Sections);
@@ -325,8 +325,8 @@ void TDateEntry::StepSection(TSections &Sections, int Steps)
     const TDateFormat::TSectionKind Kind = m_format.Section(m_current).Kind;
     std::optional<int> &Stepped = Sections.Numbers[static_cast<size_t>(m_current)];
     const int Last = Kind == TDateFormat::Day ? DaysInShownMonth().value_or(LongestMonth) : Largest(Kind);
-    // An emptied section starts from its first value going up, from its
-    // last going down.
+    // An empty section starts from its minimum stepping up, from its maximum
+    // stepping down.
     Stepped = Wrapped(Stepped.value_or(Steps > 0 ? 0 : Last + 1), Steps, Last);
     std::optional<int> &Day = Sections.Numbers[static_cast<size_t>(m_format.IndexOf(TDateFormat::Day))];
     if (Kind != TDateFormat::Day && Day && *Day >= 1)
@@ -443,7 +443,7 @@ void TDateEntry::ReplaceSelection(const QString &Inserted)
     const QString Before = Text();
     const int Start = std::min(m_anchor, m_position);
     const int End = std::max(m_anchor, m_position);
-    // As a text field with a length limit: what does not fit is dropped.
+    // As a QLineEdit with a maxLength: what does not fit is dropped.
     const qsizetype Room = LongestText - (Before.size() - (End - Start));
     const QString Kept = Inserted.left(std::max<qsizetype>(0, Room));
     m_mode = TFreeText {Before.left(Start) + Kept + Before.mid(End)};

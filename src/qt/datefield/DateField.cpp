@@ -20,12 +20,12 @@ TDateField::TDateField(std::function<int()> ReferenceYear, QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setInputMethodHints(Qt::ImhDate | Qt::ImhPreferNumbers);
     lineEdit()->installEventFilter(this);
-    // Qt gives the text field that it names as a spin box's own no
-    // accessible interface, since its spin boxes speak for it; under a name
-    // of its own it gets Qt's interface of a text field, which assistive
-    // technology reads the field's text through.
+    // Qt makes no accessible interface for the line edit it names as a spin
+    // box's own (qt_spinbox_lineedit), since the spin box's interface covers
+    // it; under a name of its own it gets Qt's line edit interface, through
+    // which assistive technology reads the field's text.
     lineEdit()->setObjectName(QStringLiteral("DateText"));
-    // Text dropped on the field would bypass the entry; a paste is the way.
+    // A drop on the line edit would bypass the entry; paste instead.
     lineEdit()->setAcceptDrops(false);
 }
 
@@ -91,7 +91,7 @@ bool TDateField::event(QEvent *Event)
     }
     if (Event->type() != QEvent::InputMethod)
         return QAbstractSpinBox::event(Event);
-    // Text composed by an input method arrives here instead of as keys.
+    // An input method's commit string arrives here instead of as key events.
     const QString Composed = static_cast<QInputMethodEvent *>(Event)->commitString();
     if (!Composed.isEmpty() && !isReadOnly()) {
         m_entry.Type(Composed);
@@ -103,8 +103,8 @@ bool TDateField::event(QEvent *Event)
 
 bool TDateField::eventFilter(QObject *Watched, QEvent *Event)
 {
-    // The mouse's events are single-point events; FieldMouse takes those it
-    // knows by their type.
+    // Mouse events are QSinglePointEvents; FieldMouse handles those it knows
+    // by their type.
     if (Watched == lineEdit() && Event->isSinglePointEvent() && FieldMouse(static_cast<QSinglePointEvent *>(Event)))
         return true;
     return QAbstractSpinBox::eventFilter(Watched, Event);
@@ -133,7 +133,8 @@ void TDateField::keyPressEvent(QKeyEvent *Event)
         const int Steps = Key == Qt::Key_PageUp || Key == Qt::Key_PageDown ? PageSteps : 1;
         stepBy(Key == Qt::Key_Up || Key == Qt::Key_PageUp ? Steps : -Steps);
     } else if (Key == Qt::Key_Enter || Key == Qt::Key_Return) {
-        // Takes what was typed; Enter presses no button from here.
+        // Commits the typing; Enter does not reach the default button from
+        // here.
         TakeTyping();
     } else if (Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Home || Key == Qt::Key_End) {
         const TDateEntry::TMove Move = Key == Qt::Key_Left ? TDateEntry::Left
@@ -149,9 +150,11 @@ void TDateField::keyPressEvent(QKeyEvent *Event)
             m_entry.EraseForward();
         ShowAndReport();
     } else if (Key == Qt::Key_Escape || Key == Qt::Key_Backspace || Key == Qt::Key_Delete) {
-        // Nothing to cancel or erase here, and the window must not see it.
+        // Nothing to cancel or erase here, and the key must not propagate to
+        // the window.
     } else if (Command || Event->text().isEmpty() || !Event->text().at(0).isPrint()) {
-        // Not for the field: the window may have a use for it.
+        // Ignored, so it propagates to the parent, which may have a use for
+        // it.
         Event->ignore();
     } else if (Editable) {
         m_entry.Type(Event->text());
@@ -162,7 +165,7 @@ void TDateField::keyPressEvent(QKeyEvent *Event)
 void TDateField::focusInEvent(QFocusEvent *Event)
 {
     QAbstractSpinBox::focusInEvent(Event);
-    // A click selects what it lands on itself.
+    // A mouse click sets its own selection.
     if (Event->reason() == Qt::TabFocusReason)
         m_entry.SelectSection(0);
     else if (Event->reason() == Qt::BacktabFocusReason)
@@ -172,8 +175,8 @@ void TDateField::focusInEvent(QFocusEvent *Event)
 
 void TDateField::focusOutEvent(QFocusEvent *Event)
 {
-    // The calendar and the context menu take the focus for a moment; the
-    // user has not left the field for them.
+    // The calendar popup and the context menu take the focus for a moment
+    // (PopupFocusReason); the user has not left the field for them.
     if (Event->reason() != Qt::PopupFocusReason)
         TakeTyping();
     QAbstractSpinBox::focusOutEvent(Event);
@@ -204,8 +207,8 @@ void TDateField::changeEvent(QEvent *Event)
 
 QAbstractSpinBox::StepEnabled TDateField::stepEnabled() const
 {
-    // Each section wraps around its range, so both ways are open unless
-    // nothing may change.
+    // Each section wraps, so both directions are enabled unless the field is
+    // read-only.
     return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled;
 }
 
@@ -217,18 +220,18 @@ void TDateField::ShowAndReport()
 
 void TDateField::ShowEntry()
 {
-    // The entry is rendered once the field is polished, which it is before
-    // it is first shown: a field that is made, then given its date and its
-    // font, lays out its text once, in the font it shows.
+    // The entry is shown once the field is polished, which happens before it
+    // is first shown: a field that is created, then given its date and its
+    // font, lays out its text once, in its final font.
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
     QLineEdit *Edit = lineEdit();
-    // The text field tells assistive technology of the change as the
-    // field's, as in every spin box of Qt's.
+    // The line edit reports the text change to assistive technology as the
+    // field's, as in every QAbstractSpinBox.
     if (Edit->text() != m_entry.Text())
         Edit->setText(m_entry.Text());
-    // The selection shows only while the field has the focus, as in a text
-    // field.
+    // The selection shows only while the field has the focus, as in a
+    // QLineEdit.
     if (!hasFocus())
         Edit->deselect();
     else if (m_entry.Anchor() == m_entry.Position())
@@ -244,7 +247,7 @@ bool TDateField::FieldMouse(QSinglePointEvent *Event)
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
         if (Event->button() == Qt::MiddleButton) {
-            // X11's paste of the primary selection.
+            // Middle-click paste of the primary selection (X11).
             Paste(QClipboard::Selection);
             return true;
         }
@@ -268,7 +271,7 @@ bool TDateField::FieldMouse(QSinglePointEvent *Event)
         m_entry.SelectAll();
         break;
     case QEvent::MouseButtonRelease:
-        // Offered to X11's primary selection, as a text field does.
+        // Copied to the primary selection (X11), as QLineEdit does.
         if (Left && m_entry.Anchor() != m_entry.Position() && QGuiApplication::clipboard()->supportsSelection())
             QGuiApplication::clipboard()->setText(m_entry.SelectedText(), QClipboard::Selection);
         return Left;
@@ -281,7 +284,7 @@ bool TDateField::FieldMouse(QSinglePointEvent *Event)
 
 void TDateField::Paste(QClipboard::Mode Mode)
 {
-    // A pasted date replaces the whole date and is read at once.
+    // A pasted date replaces the whole date and is parsed at once.
     if (!PasteText(QGuiApplication::clipboard()->text(Mode)))
         QApplication::beep();
 }

@@ -1,7 +1,7 @@
-// A text field that edits a date section by section, as TDateEntry says:
-// the entry holds what the field shows, and this widget turns each key,
-// paste and mouse action into one of its commands and shows the result.
-// What the date means is for a subclass: it hears of every change through
+// A spin box that edits a date section by section, as TDateEntry says: the
+// entry holds what the field shows, and this widget turns each key event,
+// paste and mouse event into one of its calls and shows the result. What the
+// date means is for a subclass, notified of every change through
 // EntryChanged().
 #pragma once
 
@@ -25,28 +25,28 @@ public:
     const TDateEntry &Entry() const { return m_entry; }
     const TDateFormat &Format() const { return m_entry.Format(); }
 
-    // Replaces the whole date with Text, read as a pasted date is; false,
-    // changing nothing, where the field is read-only or Text is no date.
+    // Replaces the whole date with Text, parsed as a paste is; returns false,
+    // changing nothing, where the field is read-only or Text is not a date.
     bool PasteText(const QString &Text);
-    // Marks the text from Anchor to Position as a click (both equal) or a
+    // Selects the text from Anchor to Position, as a click (both equal) or a
     // drag does.
     void SelectText(int Anchor, int Position);
-    // Marks the text from Start to End and types Text over it, or with no
-    // Text presses Delete, then takes what was typed, as leaving the field
-    // does; false, changing nothing, where the field is read-only or its
-    // text would stay as it is.
+    // Selects the text from Start to End and types Text over it (with no Text,
+    // presses Delete), then commits the edit as focus out does; returns false,
+    // changing nothing, where the field is read-only or its text would not
+    // change.
     bool TypeText(int Start, int End, const QString &Text);
 
     void stepBy(int Steps) override;
 
 protected:
-    // Takes what is being typed, as leaving the field does.
+    // Commits the typing in progress, as focus out does.
     void TakeTyping();
-    // Shows Date in every section, as no change of the user's.
+    // Shows Date in every section, not as a user edit.
     void ShowDate(const TCalendarDate &Date);
-    // What the user changed is shown; the date it shows may be new.
+    // Called once a user edit is shown; the date shown may have changed.
     virtual void EntryChanged() { }
-    // F4, Alt+Down or Alt+Up: the user asks for the drop-down.
+    // F4, Alt+Down or Alt+Up: the user requests the popup.
     virtual void DropDown() { }
 
     bool event(QEvent *Event) override;
@@ -67,8 +67,8 @@ private:
     void SelectAll();
 
     TDateEntry m_entry;
-    // Where the mouse went down in the field, and when the last double
-    // click came: a third click on its heels selects the whole date too.
+    // Where the last mouse press was, and when the last double-click came: a
+    // triple-click selects the whole date too.
     int m_pressedAt = 0;
     quint64 m_doubleClickTime = 0;
 };

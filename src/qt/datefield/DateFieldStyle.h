@@ -1,7 +1,7 @@
-// The date field is drawn as the style draws an editable combo box: a text
-// field with a drop-down arrow. The field paints itself and places its text
-// with this one option, and the calendar and the tests find the arrow with
-// it, so that all three agree on where the arrow is.
+// The date field is drawn as the style draws an editable combo box: a line
+// edit with a drop-down arrow. The field paints itself and lays out its line
+// edit from this one style option, and the popup and the tests hit-test the
+// arrow with it, so that all three agree on where the arrow is.
 #pragma once
 
 #include <QStyle>
@@ -13,6 +13,6 @@ class QAbstractSpinBox;
 // pressed, as while the calendar is open.
 QStyleOptionComboBox DateFieldOption(const QAbstractSpinBox &Field, bool DroppedDown = false);
 
-// Where part Part of that combo box lies in Field: SC_ComboBoxArrow,
+// The rectangle of sub-control Part in Field's coordinates: SC_ComboBoxArrow,
 // SC_ComboBoxEditField.
 QRect DateFieldRect(const QAbstractSpinBox &Field, QStyle::SubControl Part);

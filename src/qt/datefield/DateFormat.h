@@ -1,7 +1,7 @@
-// The short date format of the user's locale, reduced to what the date
-// field edits: three numeric sections (day, month, year) in the locale's
-// order, the literal text around and between them, and the width each
-// section is padded to; and how a date written by hand is read in it.
+// The short date format of the user's locale, reduced to what the date field
+// edits: three numeric sections (day, month, year) in the locale's order, the
+// literal text around and between them, and the width each section is padded
+// to; and how typed or pasted text is parsed in it.
 //
 //   const TDateFormat Format = TDateFormat::FromPattern("dd.MM.yyyy");
 //   Format.Read("3/4/90", [] { return 2026; });      // {3, 4, 1990}
@@ -33,8 +33,8 @@ public:
 
     // The numbers of the three sections, in the format's order.
     using TNumbers = std::array<int, SectionCount>;
-    // Gives today's year; asked only when a year of one or two digits is
-    // read.
+    // Returns the current year; called only when a year of one or two digits
+    // is parsed.
     using TReferenceYear = std::function<int()>;
 
     // The most digits a section of Kind takes, typed or read.
@@ -68,17 +68,17 @@ public:
     QString SectionText(int Index, int Number) const;
 
     // Characters that end a typed section: the locale's own separators, the
-    // ones people write dates with anywhere (. / - and a blank), and the
-    // comma of the numeric keypad.
+    // ones people write dates with anywhere (. / - and a space), and the comma
+    // of the numeric keypad.
     bool IsSeparator(QChar Character) const;
 
-    // Text read as a whole date: three runs of digits with separators and
+    // Text parsed as a whole date: three runs of digits with separators and
     // nothing else around and between them, in this format's order, or in
     // ISO 8601 order (1990-04-03) where the first run has three or four
     // digits; or six or eight digits in a row, the sections' widths in this
     // format's order with a year of two or four digits. Years are read as
-    // YearOf says. Nothing where Text is no date in this sense; the numbers
-    // need not make a real date (31.04.1990 is read).
+    // YearOf says. No value where Text is not a date in this sense; the
+    // numbers need not make a valid date (31.04.1990 is parsed).
     std::optional<TNumbers> Read(const QString &Text, const TReferenceYear &ReferenceYear) const;
 
 private:

@@ -19,8 +19,8 @@ namespace {
 // borders.
 constexpr int FrameHeight = 8;
 
-// The year two-digit years are widened towards: today's, or, where the
-// clock gives none, the first year of the count.
+// The year two-digit years are widened towards: the current year, or, where
+// the clock gives none, the year of TDateTime's epoch.
 int ReferenceYear()
 {
     try {
@@ -100,8 +100,8 @@ QSize TDateTimePickerWidget::minimumSizeHint() const
 
 void TDateTimePickerWidget::EntryChanged()
 {
-    // The value takes the day of a real date the field comes to show,
-    // keeping its time of day.
+    // A valid date the field comes to show sets the value's date, keeping its
+    // time of day.
     const std::optional<TCalendarDate> Shown = Entry().Date();
     if (Shown && !m_value.DroppedDown())
         m_value.Changed(m_value.RecordOf(*Shown));

@@ -1,12 +1,12 @@
-// The date picker: a date field with a drop-down month calendar over one
-// TDateTime value. The user changes only the day; the time of day the value
-// carries survives every edit, which the age calculation relies on.
+// The date picker: a date field with a calendar popup, editing one TDateTime
+// value. The user changes only the date; the time of day the value carries
+// survives every edit, which the age calculation relies on.
 //
 // What the field shows and how typing changes it is the field's (TDateField,
-// TDateEntry); the value and its rules are TPickerValue's. The widget hands
-// each real date the field comes to show, and each day chosen in the
-// calendar, to the value. What the field shows need not be a real date
-// while the user types; Date() then fails.
+// TDateEntry); the value and its rules are TPickerValue's. The widget passes
+// each valid date the field comes to show, and each date chosen in the
+// calendar, to the value. The field's text need not be a valid date while the
+// user types; Date() then throws.
 #pragma once
 
 #include "age/Calendar.h"
@@ -26,37 +26,39 @@ class TDateTimePickerWidget : public TDateField, public TControlPeer {
     Q_OBJECT
 
 public:
-    // The picker holds the local date and time now until a value is set,
-    // and widens two-digit years towards today's year.
+    // The picker holds the current local date and time until a value is set,
+    // and widens two-digit years towards the current year.
     explicit TDateTimePickerWidget(QWidget *parent = nullptr);
 
     QWidget &Widget() override { return *this; }
     void SetFont(const TFont &Font) override;
 
-    // Takes what is typed, as leaving the field does, and gives the whole
-    // value, date and time of day. Throws EConvertError where the field then
-    // shows no real date.
+    // Commits the typing, as focus out does, and returns the whole value, date
+    // and time of day. Throws EConvertError where the field then shows no
+    // valid date.
     TDateTime Commit();
-    // The value as last taken from the field; never fails.
+    // The value as last committed from the field; never throws.
     TDateTime Value() const { return m_value.Value(); }
 
-    // Takes Value's day and keeps the current time of day; the field shows
-    // the new day. Throws EConvertError, leaving the value as it was, for a
-    // day outside 1 January 0001 to 31 December 9999.
+    // Sets the date to Value's, keeping the current time of day; the field
+    // shows the new date. Throws EConvertError, leaving the value as it was,
+    // for a day outside 1 January 0001 to 31 December 9999.
     void SetDate(TDateTime Value);
-    // Takes Value's time of day and keeps the current day; does nothing when
-    // the time of day is the same.
+    // Sets the time of day to Value's, keeping the date; does nothing when the
+    // time of day is the same.
     void SetTime(TDateTime Value);
 
-    // The background of the field, and the colour of its text.
+    // The field's background and text colours: the Base and Text palette
+    // roles.
     void SetColor(const QColor &Value) { SetPaletteColor(QPalette::Base, Value); }
     void SetFontColor(const QColor &Value) { SetPaletteColor(QPalette::Text, Value); }
 
     // True while the calendar is open.
     bool DroppedDown() const { return m_value.DroppedDown(); }
-    // The drop-down calendar. It is made on first use, not with the picker:
-    // building it is about a quarter of the program's start-up work, and it
-    // is not seen before the user opens it.
+    // The calendar popup's QCalendarWidget, created on first use (as
+    // QDateTimeEdit::calendarWidget() is), not with the picker: building it is
+    // about a quarter of the program's start-up work, and it is not seen
+    // before the user opens it.
     QCalendarWidget *CalendarWidget();
 
     QSize sizeHint() const override;

@@ -46,8 +46,7 @@ void TFormWidget::SetBorderStyle(TForm::TBorderStyle Value)
 {
     m_border = Value;
     if (m_border == TForm::bsDialog) {
-        // A caption with the close button only, and a size the user cannot
-        // change.
+        // A title bar with only a close button, and a fixed size.
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint);
         setFixedSize(size());
@@ -111,7 +110,7 @@ TForm::TForm()
 
 TForm::~TForm()
 {
-    // The controls' widgets go before the form's, whose children they are.
+    // The controls' widgets are deleted before the form's, their parent.
     while (!m_controls.empty())
         m_controls.pop_back();
 }

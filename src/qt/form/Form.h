@@ -17,7 +17,7 @@ public:
 
     QWidget &Widget() override { return *this; }
 
-    // The outer top-left corner of the window on the screen.
+    // The window's position on the screen, frame included.
     void SetLeft(int Value);
     void SetTop(int Value);
     void SetClientWidth(int Value);
@@ -25,12 +25,12 @@ public:
     void SetBorderStyle(TForm::TBorderStyle Value);
     void SetColor(const QColor &Value);
 
-    // The screen resolution the layout was made for, and the text height of
-    // the window's font there.
+    // The logical DPI the layout was designed at, and the text height of the
+    // form's font there.
     void SetPixelsPerInch(int Value) { m_designPixelsPerInch = Value; }
     void SetTextHeight(int Value) { m_designTextHeight = Value; }
 
-    // Lays the window out for the screen it is on, by the rule of
+    // Lays the window out for its screen's logical DPI, by the rule of
     // shared/ScreenScaling.h.
     void ScaleToScreen();
 

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Five times Qt's own wait for an answer before it takes the window as not
-// shown: a close held this long is a close of a window nobody sees.
+// Five times Qt's own frame callback timeout, after which it takes the window
+// as not exposed: a close delayed this long is a close of a window nobody
+// sees.
 constexpr int AnswerLimitMs = 500;
 
 } // namespace
@@ -36,7 +37,7 @@ bool TCloseAfterFrame::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == m_window && Event->type() == QEvent::Close && !m_closing && m_window->isVisible()
         && m_window->windowHandle()) {
-        // Refused for now; the same close is made again once it is safe.
+        // Ignored for now; the same close is repeated once it is safe.
         Event->ignore();
         Hold();
         return true;
@@ -71,6 +72,6 @@ void TCloseAfterFrame::Close()
     m_closing = true;
     m_window->close();
     m_closing = false;
-    // Painting again, should the window have refused.
+    // Updates enabled again, should the window have refused the close.
     m_window->setUpdatesEnabled(true);
 }

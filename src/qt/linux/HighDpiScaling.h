@@ -1,15 +1,15 @@
-// Who fits the windows to a screen of more than 96 dots per inch. The forms
-// do it themselves, by the rule of their window descriptions (TForm): fonts
-// of whole pixels, a layout scaled by the measured text height, and lines
-// of one pixel. Qt would otherwise scale every window as a whole by the
-// screen's resolution over 96, fractions of pixels included, and show the
-// forms a screen of 96.
+// High-DPI scaling above 96 DPI is left to the forms. They scale themselves by
+// the rule of their form descriptions (TForm): fonts in whole pixels, a layout
+// scaled by the measured text height, and one-pixel lines. Qt's high-DPI
+// scaling would otherwise scale every window as a whole, by a device pixel
+// ratio of logical DPI over 96, fractions included, and show the forms a
+// logical DPI of 96.
 #pragma once
 
-// Before the Qt application exists: Qt no longer scales the windows by the
-// screen's resolution, which the forms then see as it is. A user who has
-// switched or tuned that scaling in Qt's own environment variables keeps it;
-// a scale factor given to Qt (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)
-// still applies, on top of the forms' rule. A compositor's own scale on
-// Wayland is not Qt's: its windows are drawn at that scale either way.
+// Call before the QApplication is constructed: turns Qt's high-DPI scaling
+// off, so that the forms see the screen's logical DPI as it is. A user who has
+// turned that scaling on or tuned it through Qt's environment variables keeps
+// it; a scale factor given to Qt (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)
+// still applies, on top of the forms' rule. A Wayland compositor's output
+// scale is not Qt's scaling: windows are drawn at that scale either way.
 void LeaveScreenScalingToForms();

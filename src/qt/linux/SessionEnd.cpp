@@ -14,17 +14,17 @@
 
 namespace {
 
-// The pipe through which a signal that ends the session reaches the event
-// loop. Made before the first handler is installed and never closed, so a
-// handler always writes to it, even after Qt has been torn down.
+// The self-pipe through which a session-end signal reaches the event loop.
+// Created before the first handler is installed and never closed, so a handler
+// always writes to it, even after Qt has been torn down.
 int SessionEndPipe[2] = {-1, -1};
 
 constexpr int SessionEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// Which of them Watch took over, by their place above.
+// Which of them Watch installed a handler for, by index.
 bool Watched[std::size(SessionEndSignals)] = {};
 
-// All a signal handler may safely do here: one write. A full pipe already
-// holds a request to end.
+// All an async-signal-safe handler may do here: one write(). A full pipe
+// already holds a request.
 void OnSessionEndSignal(int)
 {
     const int SavedErrno = errno;
@@ -62,9 +62,9 @@ TSessionEnd::TSessionEnd(QObject *parent)
 
 TSessionEnd::~TSessionEnd()
 {
-    // No event loop takes a request any more: while the program shuts down, a
-    // signal that ends the session ends it as if never watched, so that a
-    // shutdown that stalls does not outlive the session.
+    // No event loop reads the pipe any more: while the program shuts down, a
+    // session-end signal has its default action again, so that a shutdown that
+    // stalls does not outlive the session.
     if (!m_notifier)
         return;
     for (std::size_t Index = 0; Index < std::size(SessionEndSignals); ++Index)
@@ -82,7 +82,7 @@ void TSessionEnd::TakeRequests()
 
 void CloseInnermostWindow(QWidget *MainWindow)
 {
-    // A dropped-down calendar needs no turn of its own: it goes with its
+    // An open calendar popup needs no step of its own: it closes with its
     // window.
     QWidget *Innermost = QApplication::activeModalWidget();
     if (!Innermost) {
@@ -90,9 +90,9 @@ void CloseInnermostWindow(QWidget *MainWindow)
             QCoreApplication::quit();
         return;
     }
-    // Answered as its close box answers it. The command that opened the box
-    // runs to its end once the box's event loop has returned; the window
-    // under it waits for the next turn of the loop.
+    // Closed as its close button closes it. The code that opened the dialog
+    // runs to its end once the dialog's nested event loop has returned; the
+    // window below it waits for the next event loop iteration.
     if (Innermost->close())
         QMetaObject::invokeMethod(
             qApp, [Main = QPointer<QWidget>(MainWindow)] { CloseInnermostWindow(Main); }, Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 // The end of a session as the program learns it: SIGTERM at logout and
 // shutdown, SIGHUP when its terminal closes, SIGINT for Ctrl+C. Each reaches
 // the event loop, which ends the session as the user would, closing an open
-// box first, then the main window.
+// modal dialog first, then the main window.
 #pragma once
 
 #include <QObject>
@@ -13,14 +13,14 @@ class TSessionEnd : public QObject {
     Q_OBJECT
 
 public:
-    // Sets the handlers of the three signals, unless the program was started
-    // with one ignored, as nohup starts it: a signal that arrives before
-    // Qt's event loop runs waits for it. Without a pipe for them the signals
-    // keep their default effect.
+    // Installs handlers for the three signals, except for one the program
+    // inherited as ignored, as nohup starts it: a signal that arrives before
+    // Qt's event loop runs waits in the pipe for it. Without the pipe the
+    // signals keep their default action.
     static void Watch();
 
-    // Listens for the signals that Watch caught, from now on; once destroyed,
-    // those signals end the program as by default.
+    // Reads the signals that Watch caught, from now on; once destroyed, those
+    // signals have their default action again.
     explicit TSessionEnd(QObject *parent = nullptr);
     ~TSessionEnd() override;
 
@@ -34,8 +34,8 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-// Closes the innermost open window as its close box would: the active modal
-// box, then, on the next turn of the event loop, the next one, and last
-// MainWindow, after which the event loop ends. A box that refuses to close
-// keeps the program running, as it keeps the user's close.
+// Closes the innermost window as its close button would: the active modal
+// widget, then, on the next event loop iteration, the next one, and last
+// MainWindow, after which the event loop quits. A dialog that refuses to close
+// keeps the program running, as it refuses the user's close.
 void CloseInnermostWindow(QWidget *MainWindow);

@@ -7,11 +7,11 @@
 
 namespace {
 
-// The report of the Qt application being made; Qt's messages reach it
-// through a plain function.
+// The report alive while the QApplication is constructed; the message handler
+// is a plain function.
 TUnreachableDisplayReport *CurrentReport = nullptr;
 
-// A message's context keeps a missing file or function missing.
+// A null file or function in a message's context stays null.
 const char *NullOrText(const QByteArray &Text)
 {
     return Text.isNull() ? nullptr : Text.constData();
@@ -32,8 +32,9 @@ std::string XDisplay()
 std::string WaylandDisplay()
 {
     const std::string Name = Variable("WAYLAND_DISPLAY");
-    // Qt's Wayland client, as every other, opens wayland-0 when none is
-    // named; it is asked for Wayland then.
+    // Qt's Wayland plugin, as every Wayland client, connects to wayland-0 when
+    // WAYLAND_DISPLAY is not set; that is the display when QT_QPA_PLATFORM
+    // asks for Wayland.
     return Name.empty() ? "Wayland display \"wayland-0\" (QT_QPA_PLATFORM=" + Variable("QT_QPA_PLATFORM") + ")"
                         : "Wayland display \"" + Name + "\" (WAYLAND_DISPLAY)";
 }
@@ -46,10 +47,10 @@ void Append(std::string &List, const std::string &Display)
     List += Display;
 }
 
-// The displays Qt is asked for, as the line that says none of them could
-// be reached names them: those of the window systems in QT_QPA_PLATFORM, or
-// else those that DISPLAY and WAYLAND_DISPLAY name. Empty when Qt is asked
-// for a window system that has no display, whose failure Qt describes.
+// The displays requested, as the one-line error names them: those of the
+// platform plugins in QT_QPA_PLATFORM, or else those that DISPLAY and
+// WAYLAND_DISPLAY name. Empty when QT_QPA_PLATFORM asks for a platform plugin
+// without a display, whose failure Qt describes itself.
 std::string DisplaysAskedFor()
 {
     const std::string Platforms = Variable("QT_QPA_PLATFORM");
@@ -61,8 +62,8 @@ std::string DisplaysAskedFor()
             Append(Displays, XDisplay());
         return Displays;
     }
-    // Qt tries each in turn: "wayland;xcb", each perhaps with options after
-    // a colon.
+    // Qt tries each platform in turn: "wayland;xcb", each perhaps with
+    // platform options after a colon.
     std::size_t Start = 0;
     while (Start <= Platforms.size()) {
         const std::size_t End = std::min(Platforms.find(';', Start), Platforms.size());
@@ -103,8 +104,8 @@ void TUnreachableDisplayReport::Receive(QtMsgType Type, const QMessageLogContext
         Report.m_held.push_back({Type, Context.file, Context.line, Context.function, Context.category, Text});
         return;
     }
-    // Qt ends the process after a fatal message. Made while the Qt
-    // application is, it is that no window system could be started.
+    // Qt aborts after a fatal message. While the QApplication is constructed,
+    // it means that no platform plugin could be initialized.
     const std::string Displays = DisplaysAskedFor();
     if (!Displays.empty()) {
         std::fprintf(stderr, "%s: cannot reach the display to open a window on: %s\n", Report.m_programPath.c_str(),

@@ -1,7 +1,8 @@
-// What the user is told when the display the program was started for cannot
-// be reached: a DISPLAY or WAYLAND_DISPLAY left over from a session that has
-// ended, or one that names no server. Qt's window system says so in several
-// lines, advises reinstalling the program and aborts.
+// What the user is told when the display the program was started for cannot be
+// reached: a DISPLAY or WAYLAND_DISPLAY left over from a session that has
+// ended, or one that names no server. Qt reports that no platform plugin could
+// be initialized, in several lines, advises reinstalling the application and
+// aborts.
 #pragma once
 
 #include <QByteArray>
@@ -12,11 +13,11 @@
 #include <string>
 #include <vector>
 
-// Made just before the Qt application and gone once it stands. Meanwhile
-// Qt's messages are held back; where Qt cannot start the window system on
-// the displays asked for, the program says so in one line naming them and
-// ends with exit code 1. When it goes, the messages held back are passed on
-// as Qt would have printed them.
+// Lives across the QApplication constructor. Meanwhile Qt's messages are held
+// back; where no platform plugin can connect to the displays requested, the
+// program says so in one line naming them and exits with code 1. On
+// destruction, the messages held back go to the previous message handler, as
+// Qt would have printed them.
 class TUnreachableDisplayReport {
 public:
     explicit TUnreachableDisplayReport(std::string ProgramPath);

@@ -14,7 +14,7 @@
 namespace {
 
 #ifdef YAS_NATIVE_INTERFACE
-// A function of the Wayland client library, if the process has it loaded.
+// A function of libwayland-client, if the process has it loaded.
 void *WaylandFunction(const char *Name)
 {
     if (!OnWayland())
@@ -59,8 +59,7 @@ bool WaylandRoundTrip()
 bool DeclareWaylandSizeLimits(QWindow *Window, int Width, int Height)
 {
 #ifdef YAS_NATIVE_INTERFACE
-    // The requests' numbers in the xdg_toplevel interface of the stable
-    // xdg-shell protocol.
+    // Request opcodes of xdg_toplevel in the stable xdg-shell protocol.
     constexpr std::uint32_t SetMaxSize = 7;
     constexpr std::uint32_t SetMinSize = 8;
     using TMarshal = void (*)(void *Proxy, std::uint32_t Opcode, ...);

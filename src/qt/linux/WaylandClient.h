@@ -1,7 +1,8 @@
-// A few calls into the Wayland connection that Qt's Wayland plugin holds,
-// for what Qt does not do itself. The program does not link the Wayland
-// client library: it uses the one the plugin has loaded, and off Wayland (or
-// without Qt's platform headers) each call does nothing and says so.
+// A few calls on the Wayland display connection that Qt's Wayland plugin
+// holds, for what Qt does not do itself. The program does not link
+// libwayland-client: it uses the one the plugin has loaded, and off Wayland
+// (or without Qt's private QPA headers) each call does nothing and returns
+// false.
 #pragma once
 
 class QWindow;
@@ -10,10 +11,10 @@ class QWindow;
 // platforms).
 bool OnWayland();
 
-// A round trip to the compositor: returns once it has answered everything
-// asked before.
+// wl_display_roundtrip: returns once the compositor has handled every request
+// sent before.
 bool WaylandRoundTrip();
 
-// Declares Window's size limits to the compositor, in the compositor's
-// terms: its whole surface, frame included.
+// Sets Window's xdg_toplevel minimum and maximum size, in window geometry: the
+// whole surface, decoration included.
 bool DeclareWaylandSizeLimits(QWindow *Window, int Width, int Height);

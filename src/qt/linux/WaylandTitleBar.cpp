@@ -13,13 +13,13 @@
 
 namespace {
 
-// The name the plugin is listed under, from its metadata (see
+// The plugin's key, from its metadata (see
 // qt/linux/titlebar/DialogDecorationPlugin.json).
 constexpr char TitleBarKey[] = "yashesapla-dialog";
 constexpr char TitleBarVariable[] = "QT_WAYLAND_DECORATION";
 
-// Qt may open a Wayland display: one is named, or Qt is told to use Wayland.
-// Elsewhere nothing needs looking up.
+// Whether Qt may connect to a Wayland display: one is named, or
+// QT_QPA_PLATFORM asks for Wayland. Otherwise no plugin needs looking up.
 bool WaylandPossible()
 {
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_SOCKET")
@@ -30,7 +30,7 @@ bool WaylandPossible()
 
 bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built)
 {
-    // The releases whose interface is the same, from the build (see
+    // The releases whose decoration interface is the same, from the build (see
     // cmake/TitleBar.cmake).
     const QVersionNumber First = QVersionNumber::fromString(QLatin1String(YAS_TITLE_BAR_QT_FIRST));
     const QVersionNumber Beyond = QVersionNumber::fromString(QLatin1String(YAS_TITLE_BAR_QT_BEYOND));
@@ -68,8 +68,8 @@ TWaylandTitleBar::TWaylandTitleBar(const QString &Folder, QObject *Application)
     if (Folder.isEmpty() || !OnWayland())
         return;
     QCoreApplication::addLibraryPath(Folder);
-    // On the application: its windows are shown, and dialogs come and go,
-    // without telling anyone else first.
+    // An event filter on the application: windows are shown, and dialogs
+    // created and destroyed, without any other notification.
     Application->installEventFilter(this);
 }
 
@@ -77,13 +77,14 @@ bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
 {
     switch (Event->type()) {
     case QEvent::Show:
-        // A widget hears of its showing before the window system does.
+        // A widget receives its Show event before its window is shown to the
+        // window system.
         if (Watched->isWidgetType() && static_cast<QWidget *>(Watched)->isWindow())
             DrawOwnFrame(static_cast<QWidget *>(Watched), static_cast<QWidget *>(Watched)->windowHandle());
         break;
     case QEvent::Hide:
-        // Not painted again once hidden: a hidden window may be on its way
-        // out, and its widget with it.
+        // Not updated once hidden: a hidden window may be about to be
+        // destroyed, and its widget with it.
         if (Watched->isWidgetType()) {
             const auto Shown = std::find(m_widgets.begin(), m_widgets.end(), Watched);
             if (Shown != m_widgets.end())
@@ -96,10 +97,10 @@ bool TWaylandTitleBar::eventFilter(QObject *Watched, QEvent *Event)
             ScheduleKeepFixedSize(static_cast<QWindow *>(Watched));
         break;
     case QEvent::Expose:
-        // Qt shows a window anew after each configure it acknowledges, but
-        // commits only what changed, and a compositor waits for a commit to
-        // take the acknowledged state up (sway, KWin): the window is painted
-        // again, which commits it.
+        // Qt sends an expose event after each configure it acknowledges, but
+        // commits the surface only where something changed, and a compositor
+        // applies the acknowledged state only on a commit (sway, KWin): an
+        // update repaints the window, which commits it.
         if (Watched->isWindowType()) {
             if (QWidget *Widget = m_widgets.value(static_cast<QWindow *>(Watched)))
                 Widget->update();
@@ -117,12 +118,11 @@ void TWaylandTitleBar::DrawOwnFrame(QWidget *Widget, QWindow *Window)
     const auto Type = Qt::WindowType(int(Flags & Qt::WindowType_Mask));
     if (!Window || (Type != Qt::Window && Type != Qt::Dialog) || Flags.testFlag(Qt::FramelessWindowHint))
         return;
-    // Qt asks the compositor for its frame (xdg-decoration) only as the
-    // window system's window is made, on showing, and only for a window
-    // that does not ask to go without one; a compositor that is asked
-    // nothing leaves the frame to the program. Once shown, the window gets
-    // its flags back, and Qt draws the title bar, in every Qt from 6.4 to
-    // 6.8.
+    // Qt requests a server-side decoration (xdg-decoration) only when the
+    // platform window is created, on show, and only for a window without
+    // FramelessWindowHint; a compositor that is asked nothing leaves the
+    // decoration to the client. Once shown, the window gets its flags back,
+    // and Qt creates the client-side decoration, in every Qt from 6.4 to 6.8.
     Window->setFlags(Flags | Qt::FramelessWindowHint);
     if (!m_watched.contains(Window)) {
         m_watched.insert(Window);
@@ -132,7 +132,8 @@ void TWaylandTitleBar::DrawOwnFrame(QWidget *Widget, QWindow *Window)
             m_keepScheduled.remove(Window);
             m_declared.remove(Window);
         });
-        // The widget's fixed size set anew reaches the window as new limits.
+        // A new fixed size on the widget reaches the window as new minimum and
+        // maximum sizes.
         const auto Keep = [this, Window] { ScheduleKeepFixedSize(Window); };
         connect(Window, &QWindow::minimumWidthChanged, this, Keep);
         connect(Window, &QWindow::minimumHeightChanged, this, Keep);
@@ -140,7 +141,7 @@ void TWaylandTitleBar::DrawOwnFrame(QWidget *Widget, QWindow *Window)
         connect(Window, &QWindow::maximumHeightChanged, this, Keep);
     }
     m_widgets.insert(Window, Widget);
-    // Shown anew, the window is a new one to the compositor.
+    // Shown again, the window is a new xdg_toplevel to the compositor.
     m_declared.remove(Window);
     QMetaObject::invokeMethod(
         Window,
@@ -171,10 +172,9 @@ void TWaylandTitleBar::KeepFixedSize(QWindow *Window)
     if (!Widget || Widget->minimumSize() != Widget->maximumSize())
         return;
     const QSize Size = Widget->minimumSize();
-    // Qt has answered the compositor by now (and painted the window at the
-    // size it asked for); the window asks back to its own size: out of a
-    // maximised or fullscreen state, or at its size after a resize or a
-    // tile.
+    // Qt has acknowledged the configure by now (and painted the window at the
+    // size it gave); the window now asks for its own size back: out of the
+    // maximised or fullscreen state, or at its size after a resize or tiling.
     const Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (Window->windowStates() & Refused) {
         Window->setWindowStates(Window->windowStates() & ~Refused);
@@ -187,18 +187,19 @@ void TWaylandTitleBar::KeepFixedSize(QWindow *Window)
 
 void TWaylandTitleBar::DeclareFixedSize(QWindow *Window, QSize Size)
 {
-    // Qt before 6.7 holds a window to its size limits even where the
-    // compositor has made it maximised or fullscreen, so the window's size
-    // then differs from the one the compositor asked for, which the protocol
-    // forbids (and weston ends the connection); and it declares the limits
-    // without the frame it draws around them, so they contradict the
-    // window's size. There the window lifts Qt's hold and declares the
-    // limits itself, frame included; later Qt declares them so.
+    // Qt before 6.7 clamps a window to its minimum and maximum size even where
+    // the compositor has configured it maximised or fullscreen, so the
+    // window's size then differs from the configured one, which the protocol
+    // forbids (and weston disconnects the client); and it sets the
+    // xdg_toplevel minimum and maximum size without the decoration it draws
+    // around the window, so they contradict the window geometry. There the
+    // window removes Qt's limits and sets the xdg_toplevel limits itself,
+    // decoration included; later Qt versions set them so.
     if (QLibraryInfo::version() >= QVersionNumber(6, 7))
         return;
     const QSize Unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (Window->minimumSize() != QSize(0, 0) || Window->maximumSize() != Unlimited) {
-        // Qt declares no limits then: the window's own come after.
+        // Qt then sets no xdg_toplevel limits: the window's own follow.
         Window->setMinimumSize(QSize(0, 0));
         Window->setMaximumSize(Unlimited);
         m_declared.remove(Window);

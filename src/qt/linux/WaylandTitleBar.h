@@ -1,8 +1,8 @@
-// The title bar of the program's windows where the program draws it itself:
-// under a Wayland compositor that leaves window frames to the applications.
-// Qt's own frame there offers minimise and maximise on every window; the
-// program's windows are dialogs of a fixed size, whose title bar has a close
-// button only, as the window system draws it on X11.
+// Client-side decorations for the program's windows, under a Wayland
+// compositor that leaves window decorations to the clients. Qt's default
+// decoration there has minimise and maximise buttons on every window; the
+// program's windows are fixed-size dialogs, whose title bar has only a close
+// button, as the window manager draws it on X11.
 #pragma once
 
 #include <QHash>
@@ -15,35 +15,34 @@
 class QWidget;
 class QWindow;
 
-// Whether a title bar plugin built with Qt Built has the interface of the
-// running Qt: the one it was built with, in its own minor release. The
-// interface's declaration is the same, byte for byte, in a run of releases
-// (6.4 to 6.8, named in cmake/TitleBar.cmake), so a plugin built with any of
-// them fits all of them.
+// Whether a decoration plugin built against Qt Built fits the running Qt: the
+// same minor release, or any two releases of a run in which Qt's private
+// decoration interface is declared the same, byte for byte (6.4 to 6.8, named
+// in cmake/TitleBar.cmake).
 bool TitleBarPluginFits(const QVersionNumber &Running, const QVersionNumber &Built);
 
-// Before the Qt application exists: has Qt's Wayland client draw the
-// program's dialog title bar, if the title bar plugin lies in the program's
-// plugin folder and the running Qt has the interface it was built against.
-// A title bar chosen in the environment (QT_WAYLAND_DECORATION) is kept.
-// Returns the plugin folder to give Qt, empty when the title bar is not used.
+// Before the QApplication is constructed: selects the program's decoration
+// plugin for Qt's Wayland plugin (QT_WAYLAND_DECORATION), if the plugin lies
+// in the program's plugin folder and fits the running Qt. A decoration chosen
+// in the environment is kept. Returns the plugin folder to add to Qt's library
+// paths, empty when the decoration is not used.
 QString ChooseDialogTitleBar(const QString &ProgramPath);
 
-// Once the Qt application exists, on Wayland: lets Qt find the title bar in
-// the folder that ChooseDialogTitleBar gave, and has every window drawn with
-// it, also under a compositor that would draw a frame of its own (KWin,
-// sway), whose buttons the program cannot choose. There a window asks for no
-// frame as it is shown, which tells the compositor that the program draws
-// its own, and gets the title bar right after. Elsewhere the window system
-// draws the frames, and it does nothing.
+// Once the QApplication exists, on Wayland: adds the folder that
+// ChooseDialogTitleBar returned to Qt's library paths, and has every window
+// use the decoration plugin, also under a compositor that supports server-side
+// decorations (KWin, sway), whose buttons the program cannot choose. There a
+// window is shown frameless, so that Qt requests no server-side decoration,
+// and gets the client-side title bar right after. Elsewhere the window manager
+// draws the decorations, and this does nothing.
 //
-// A window whose widget has a fixed size is a dialog of that size, whatever
-// the compositor asks: a maximise or fullscreen (weston's shortcuts ask one
-// whatever the window's size limits say) is answered as the protocol asks,
-// at the compositor's size, and the compositor is then asked to put the
-// window back; a resize or a tile is answered with the window's own size.
-// The size is the widget's at the time, so a window that changes its fixed
-// size keeps the new one.
+// A window whose widget has a fixed size stays a dialog of that size, whatever
+// the compositor configures: a maximised or fullscreen configure (weston's
+// shortcuts send one whatever the window's minimum and maximum size) is
+// acknowledged as the protocol requires, at the configured size, and the
+// window then asks to leave that state; a resize or tiling configure is
+// answered with the window's own size. The size is the widget's at the time,
+// so a window that changes its fixed size keeps the new one.
 class TWaylandTitleBar : public QObject {
     Q_OBJECT
 
@@ -54,21 +53,22 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // As the widget's window is shown: asks the compositor for no frame of
-    // its own, and then has Qt draw the title bar.
+    // On the widget's Show event: makes its window frameless, so that Qt
+    // requests no server-side decoration, and then restores its flags, so that
+    // Qt draws the client-side title bar.
     void DrawOwnFrame(QWidget *Widget, QWindow *Window);
-    // Has KeepFixedSize run once the events at hand are handled, once for
-    // any number of requests until then.
+    // Queues one KeepFixedSize call after the pending events, however many
+    // requests come until then.
     void ScheduleKeepFixedSize(QWindow *Window);
     void KeepFixedSize(QWindow *Window);
     void DeclareFixedSize(QWindow *Window, QSize Size);
 
-    // The shown widgets' windows that the title bar frames, and all that it
-    // ever framed.
+    // The shown windows the decoration frames, with their widgets, and every
+    // window it has ever framed.
     QHash<QWindow *, QWidget *> m_widgets;
     QSet<QWindow *> m_watched;
     QSet<QWindow *> m_keepScheduled;
-    // The size limits declared for a window in place of Qt's, frame
-    // included (see DeclareFixedSize).
+    // The xdg_toplevel minimum and maximum size set for a window in place of
+    // Qt's, decoration included (see DeclareFixedSize).
     QHash<QWindow *, QSize> m_declared;
 };

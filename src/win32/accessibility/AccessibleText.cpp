@@ -31,9 +31,9 @@ bool IsSelf(const VARIANT &Child)
     return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF;
 }
 
-// Windows' proxy for a control, which answers every question but the
-// control's own name and description, where the window description gives
-// them.
+// The standard accessible object for a control, to which every call is
+// delegated but those for the control's own name and description, where the
+// form description gives them.
 class TNamedAccessible final : public IAccessible {
 public:
     TNamedAccessible(IAccessible *Proxy, const TAccessibleText &Text)
@@ -44,9 +44,8 @@ public:
     TNamedAccessible(const TNamedAccessible &) = delete;
     TNamedAccessible &operator=(const TNamedAccessible &) = delete;
 
-    // IUnknown: the object is the accessible object; what else the proxy
-    // offers (the window it stands for, the enumeration of its children) is
-    // the proxy's.
+    // IUnknown: IUnknown, IDispatch and IAccessible are this object's; any
+    // other interface of the proxy (IOleWindow, IEnumVARIANT) is the proxy's.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Interface, void **Object) override
     {
         if (!Object)
@@ -68,7 +67,7 @@ public:
         return static_cast<ULONG>(Left);
     }
 
-    // IDispatch, as the proxy has it.
+    // IDispatch: delegated to the proxy.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT *Count) override { return m_proxy->GetTypeInfoCount(Count); }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT Index, LCID Locale, ITypeInfo **Info) override
     {
@@ -85,8 +84,8 @@ public:
         return m_proxy->Invoke(Member, Interface, Locale, Flags, Parameters, Result, Exception, ArgumentError);
     }
 
-    // IAccessible: the name and the description of the control itself are
-    // the description's.
+    // IAccessible: the control's own name and description (CHILDID_SELF) are
+    // the form description's; the rest is the proxy's.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR *Name) override
     {
         if (IsSelf(Child) && !m_text.Name.empty())
@@ -191,7 +190,7 @@ bool AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam, const TAccessibl
         || !Proxy)
         return false;
     auto *Named = new TNamedAccessible(Proxy, Text);
-    // The client holds its own reference once the answer is made.
+    // LresultFromObject gives the client its own reference.
     Answer = Runtime.Result(IID_IAccessible, WParam, static_cast<IAccessible *>(Named));
     Named->Release();
     return true;

@@ -1,11 +1,10 @@
-// What assistive technology learns of a control beside what Windows' own
-// proxy for it says: the name and the description that the window
-// description gives. They are answered when a client asks the control for
-// its accessible object (WM_GETOBJECT with OBJID_CLIENT): Windows' proxy for
-// the control (CreateStdAccessibleObject), with that name and description in
-// place of its own. MSAA clients ask so, and so does UI Automation's proxy
-// for MSAA; nothing of it is loaded before a client asks, so a desktop
-// without a screen reader never loads the accessibility runtime or COM.
+// A control's accessible name and description, as the form description gives
+// them, over the system's standard accessible object for the control.
+// WM_GETOBJECT with OBJID_CLIENT is answered with that proxy
+// (CreateStdAccessibleObject), with this name and description in place of its
+// own. MSAA clients send WM_GETOBJECT, and so does UI Automation's MSAA proxy;
+// nothing is loaded before the first one, so a desktop without a screen reader
+// never loads oleacc or COM.
 #pragma once
 
 #include <windows.h>
@@ -19,8 +18,8 @@ struct TAccessibleText {
     bool Empty() const { return Name.empty() && Description.empty(); }
 };
 
-// The answer to WM_GETOBJECT (WParam, LParam) for Window, which Text names
-// and describes; false where the question is left to the control's own
-// procedure: another object than the client area, nothing to add, or no
-// accessibility runtime.
+// Handles WM_GETOBJECT (WParam, LParam) for Window, which Text names and
+// describes; false where the message is left to the control's own window
+// procedure: an object ID other than OBJID_CLIENT, nothing to add, or no
+// oleacc.
 bool AnswerGetObject(HWND Window, WPARAM WParam, LPARAM LParam, const TAccessibleText &Text, LRESULT &Answer);

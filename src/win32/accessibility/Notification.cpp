@@ -41,7 +41,7 @@ const TUiAutomation &UiAutomation()
 
 bool RaiseNotification(HWND Window, const std::wstring &Text)
 {
-    // UI Automation's providers live in the thread's COM apartment.
+    // UI Automation providers live in the thread's COM apartment.
     if (!StartCom())
         return false;
     const TUiAutomation &Uia = UiAutomation();
@@ -51,7 +51,8 @@ bool RaiseNotification(HWND Window, const std::wstring &Text)
     if (FAILED(Uia.HostProviderFromHwnd(Window, &Provider)) || !Provider)
         return false;
     BSTR Display = AllocateBstr(Text.data(), static_cast<UINT>(Text.size()));
-    // One activity: a newer result replaces one not yet spoken.
+    // One activity ID: with ImportantMostRecent, a newer result replaces one
+    // not yet spoken.
     constexpr wchar_t ActivityId[] = L"YasHesapla.Result";
     BSTR Activity = AllocateBstr(ActivityId, static_cast<UINT>(std::size(ActivityId) - 1));
     const HRESULT Result = Uia.RaiseNotificationEvent(

@@ -1,7 +1,7 @@
-// The application object on Win32: the hidden window that stands for the
-// program on the taskbar, the message loop with the dialog keys of its
-// forms, and the end of the program when the main window closes or the
-// user's session ends.
+// The application object on Win32: the hidden application window, which has
+// the program's taskbar button; the message loop with its forms' dialog
+// keyboard handling (IsDialogMessage); and program exit when the main form
+// closes or the session ends.
 #include "components/Application.h"
 
 #include "shared/ApplicationTitle.h"
@@ -20,10 +20,10 @@
 namespace {
 
 constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
-// Posted to the application's window: the taskbar entry is due.
+// Posted to the application window: the taskbar button is due.
 constexpr UINT ShowEntryMessage = WM_APP + 1;
 
-// The running program's file, as Windows reports it, whatever its length.
+// The executable's path (GetModuleFileNameW), however long.
 std::wstring ModuleFileName()
 {
     std::wstring Path(MAX_PATH, L'\0');
@@ -44,17 +44,18 @@ std::wstring ModuleFileName()
 class TApplicationPeer {
 public:
     TApplicationPeer() { Instance = this; }
-    // The one application's.
+    // The single instance.
     static inline TApplicationPeer *Instance = nullptr;
 
-    // The window system's state, made once.
+    // Initialises the common controls and creates the application window,
+    // once.
     void Open();
     HWND Window() const { return m_window; }
     void Close();
 
     std::wstring m_title;
-    // What Run does when the loop ends, for the end of a session, after
-    // which no loop runs again.
+    // What Run does after the message loop ends, for WM_ENDSESSION, after
+    // which no message loop runs again.
     std::function<void()> m_destroyForms;
 
 private:
@@ -91,8 +92,8 @@ void TApplicationPeer::Open()
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.lpszClassName = ApplicationClassName;
     RegisterClassExW(&Class);
-    // Zero size, in the middle of the screen; a popup with a caption and a
-    // window menu, so that the taskbar offers to minimise and close it.
+    // Zero size, centred on the screen; a popup with a caption and a system
+    // menu, so that the taskbar button's menu offers Minimize and Close.
     m_window = CreateWindowExW(0, ApplicationClassName, m_title.c_str(),
         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
         GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, Instance, this);
@@ -129,12 +130,12 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_CLOSE:
-        // Close on the taskbar entry closes the main window.
+        // Close from the taskbar button closes the main form.
         CloseMainForm();
         return 0;
     case WM_ACTIVATE:
-        // The taskbar entry activates this window; the form in front is the
-        // one to work in.
+        // A click on the taskbar button activates this window; the foremost
+        // form (the last active popup) is the one to activate.
         if (LOWORD(WParam) != WA_INACTIVE)
             if (TForm *Main = Application->MainForm())
                 if (IsWindowVisible(Main->Peer().Window()))
@@ -167,8 +168,8 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
 
 void TApplicationPeer::SetIcons()
 {
-    // The taskbar entry's icon, large and small, from MAINICON's images
-    // nearest the sizes the system asks for.
+    // The taskbar button's icons, large and small, from MAINICON's images
+    // nearest the sizes the system metrics give.
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
     const auto Icon = [Instance](int Width, int Height) {
         return reinterpret_cast<LPARAM>(LoadImageW(
@@ -181,15 +182,15 @@ void TApplicationPeer::SetIcons()
 void TApplicationPeer::CloseMainForm()
 {
     TForm *Main = Application->MainForm();
-    // A disabled main window is one with a message box in front of it, which
-    // is to be answered first.
+    // A disabled main form has a modal message box over it, which is to be
+    // closed first.
     if (Main && IsWindowEnabled(Main->Peer().Window()))
         PostMessageW(Main->Peer().Window(), WM_CLOSE, 0, 0);
 }
 
 void TApplicationPeer::EndSession()
 {
-    // Windows may end the process as soon as this message returns: the
+    // Windows may terminate the process as soon as WM_ENDSESSION returns: the
     // program ends here, as Run would end it, with exit code 0.
     if (m_destroyForms)
         m_destroyForms();
@@ -213,14 +214,14 @@ void TApplication::Run()
 {
     m_peer->m_destroyForms = [this] { m_forms.clear(); };
     if (TForm *Main = MainForm()) {
-        // Laid out, at the latest, as it is shown.
+        // Laid out for its DPI, at the latest, as it is shown.
         auto &Form = static_cast<TFormPeer &>(Main->Peer());
         if (!Form.LaidOut())
             Form.ScaleTo(Form.DpiWhereShown());
         ShowWindow(Main->Peer().Window(), SW_SHOWNORMAL);
         UpdateWindow(Main->Peer().Window());
-        // The taskbar entry, which shows while a form is visible, with its
-        // icons, once the window is up: showing another window and loading
+        // The taskbar button, shown while a form is visible, with its icons,
+        // once the main form is shown: showing another window and loading
         // MAINICON's images would delay it.
         PostMessageW(m_peer->Window(), ShowEntryMessage, 0, 0);
     }
@@ -232,8 +233,8 @@ void TApplication::Run()
         TranslateMessage(&Message);
         DispatchMessageW(&Message);
     }
-    // In order: the windows, then the window system's state, all before
-    // main returns.
+    // Destroyed in order: the forms, then the application window and COM, all
+    // before main returns.
     m_peer->m_destroyForms = nullptr;
     m_forms.clear();
     m_peer->Close();

@@ -25,7 +25,7 @@ struct TMessageDialog {
 
 // Lays the dialog out around its text: the text wrapped to at most half the
 // screen's width, the button centred below it, the whole centred on the
-// screen; every distance follows the message font's line.
+// screen; every distance scales with the message font's line height.
 void LayOut(HWND Dialog, TMessageDialog &State)
 {
     const UINT Dpi = DpiForWindow(Dialog);
@@ -76,11 +76,12 @@ INT_PTR CALLBACK MessageDialogProcedure(HWND Dialog, UINT Message, WPARAM WParam
         switch (Message) {
         case WM_INITDIALOG:
             LayOut(Dialog, *reinterpret_cast<TMessageDialog *>(LParam));
-            // The dialog manager focuses the first control that takes the
-            // focus: the button.
+            // Returning TRUE lets the dialog manager set the focus to the
+            // first control with WS_TABSTOP: the button.
             return TRUE;
         case WM_COMMAND:
-            // OK, Enter, Esc and the close box all end the dialog.
+            // OK, Enter, Esc and the close button all end the dialog (IDOK,
+            // IDCANCEL).
             if (LOWORD(WParam) == IDOK || LOWORD(WParam) == IDCANCEL) {
                 EndDialog(Dialog, LOWORD(WParam));
                 return TRUE;
@@ -104,7 +105,8 @@ void ShowMessage(const std::string &Text)
         DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, L"", WideText(Application->Title()));
     Template.AddItem(WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, TextId, TDialogTemplate::StaticClass, State.Text);
     Template.AddItem(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, TDialogTemplate::ButtonClass, L"OK");
-    // Owned by the main window, which is disabled while the dialog is open.
+    // The owner window: the main form where it is visible, disabled while the
+    // dialog is open; else the application window.
     HWND Owner = ApplicationWindow();
     if (TForm *Main = Application->MainForm())
         if (IsWindowVisible(Main->Peer().Window()))

@@ -1,4 +1,5 @@
-// The component interface's controls, as Windows' own controls.
+// The component interface's controls, as Windows' standard and common
+// controls.
 #include "win32/base/ControlPeer.h"
 
 #include "components/Application.h"
@@ -33,8 +34,8 @@ TControlPeer *TControlPeer::OfWindow(HWND Window)
 {
     if (!Window)
         return nullptr;
-    // Only windows of this process carry a peer; another program's window
-    // data means nothing here.
+    // Only this process's windows carry a peer; another process's window data
+    // (GWLP_USERDATA) means nothing here.
     DWORD Process = 0;
     GetWindowThreadProcessId(Window, &Process);
     if (Process != GetCurrentProcessId())
@@ -59,12 +60,12 @@ void TControlPeer::Realize(DWORD ExtraStyle)
         return;
     TParentPeer &Owner = Form();
     m_laidOut = true;
-    // The font first: the window is made at the size its font and its text
-    // give it, and moves no more.
+    // The font first: the window is created at the size its font and its text
+    // give it, and is not moved again.
     m_fontHandle = MakeFont(m_font, ScaledFontHeight());
     const TBounds Bounds = PlacedBounds();
-    // The dialog manager turns Enter and Escape into commands of the ids 1
-    // (IDOK) and 2 (IDCANCEL): no control has either.
+    // The dialog manager turns Enter and Esc into WM_COMMAND with IDOK (1) and
+    // IDCANCEL (2): no control has either ID.
     HWND Window = CreateWindowExW(m_exStyle, m_className.c_str(), InitialText().c_str(),
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | m_style | ExtraStyle, Bounds.Left, Bounds.Top, Bounds.Width,
         Bounds.Height, Owner.ParentWindow(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(Owner.NextControlId())),
@@ -73,7 +74,8 @@ void TControlPeer::Realize(DWORD ExtraStyle)
         throw std::runtime_error("A control's window cannot be created");
     Attach(Window);
     m_shown = Bounds;
-    // The control's accessible object is the peer's to give.
+    // Subclassed: the peer answers WM_GETOBJECT with the control's accessible
+    // object.
     m_controlProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControlPeer::ControlProcedure)));
     if (m_fontHandle)
@@ -87,8 +89,8 @@ LRESULT CALLBACK TControlPeer::ControlProcedure(HWND Window, UINT Message, WPARA
     if (!Peer || !Peer->m_controlProcedure)
         return DefWindowProcW(Window, Message, WParam, LParam);
     if (Message == WM_GETOBJECT) {
-        // Nothing unwinds into Windows' frames: a failure is reported, and
-        // the question left to the control.
+        // No exception may leave a window procedure: it is reported, and the
+        // message left to the control's own procedure.
         try {
             LRESULT Answer = 0;
             if (AnswerGetObject(Window, WParam, LParam, Peer->m_accessible, Answer))
@@ -151,13 +153,13 @@ void TControlPeer::SetAccessibleDescription(const std::string &Value)
 
 void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)
 {
-    // Laid out as described already, where neither the resolution nor the
-    // layout's scale changes: the font and the place stay as they are.
+    // Already laid out for this DPI and scale: the font and the position stay
+    // as they are.
     const bool Same = m_laidOut && Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
         && (!Scaling.Scales() || (Scaling.Multiplier == m_scaling.Multiplier && Scaling.Divisor == m_scaling.Divisor));
     m_scaling = Scaling;
     m_dpi = Dpi;
-    // A window not made yet is made so (Realize).
+    // A window not yet created is created so (Realize).
     if (Same || !m_window)
         return;
     m_laidOut = true;

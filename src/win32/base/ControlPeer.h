@@ -1,15 +1,15 @@
 // The Win32 part of a component: the window that shows it. A form's peer is
-// its top-level window; a control's is a child window of the form, of one of
-// Windows' own classes (STATIC, BUTTON, SysDateTimePick32), which tells its
-// parent, the form, what happens to it (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*);
-// the form hands each such message to the peer of the control it came from.
+// its top-level window; a control's is a child window of the form, of a system
+// window class (STATIC, BUTTON, SysDateTimePick32), which notifies its parent,
+// the form (WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*); the form forwards each
+// notification to the peer of the control that sent it.
 //
-// A peer keeps the values of the window description, for a screen of 96 dots
-// per inch, and lays itself out for the screen from them whenever the form
-// rescales (Rescale), so that a second change of resolution does not build
-// on the rounding of the first. A control's window is made once its form is
-// laid out (Realize): with its place, font and text from the start, in the
-// order of Tab, as a dialog's controls are made from a template.
+// A peer keeps the form description's values, for 96 DPI, and lays itself out
+// from them whenever the form rescales (Rescale), so that a second DPI change
+// does not build on the rounding of the first. A control's window is created
+// once its form is laid out (Realize): with its position, font and text from
+// the start, in tab order, as the dialog manager creates a dialog template's
+// controls.
 #pragma once
 
 #include "components/Control.h"
@@ -23,22 +23,22 @@
 
 class TControlPeer;
 
-// What a control asks of the form that holds it; the form's peer answers.
+// What a control needs from its parent form; the form's peer implements it.
 class TParentPeer {
 public:
     virtual HWND ParentWindow() const = 0;
-    // The id of the next control: none has IDOK or IDCANCEL.
+    // The next control ID: never IDOK or IDCANCEL.
     virtual int NextControlId() = 0;
     virtual void AddChild(TControlPeer &Control) = 0;
     virtual void RemoveChild(TControlPeer &Control) = 0;
     // The form's background, which its labels share.
     virtual COLORREF Color() const = 0;
     virtual HBRUSH BackgroundBrush() const = 0;
-    // A focused push button is the default one; with anything else focused
-    // none is.
+    // A focused push button is the default push button; with anything else
+    // focused, none is.
     virtual void ShowDefaultButton(TControlPeer *Button) = 0;
-    // Laid out for its screen (TFormPeer::ScaleTo): until then a control
-    // keeps its bounds and font, and is placed and lettered once, there.
+    // Laid out for its DPI (TFormPeer::ScaleTo): until then a control keeps
+    // its bounds and font, and is positioned and given its font once, there.
     virtual bool LaidOut() const = 0;
 
 protected:
@@ -59,43 +59,43 @@ public:
     const TBounds &DescribedBounds() const { return m_bounds; }
     virtual void SetFont(const TFont &Font);
     const TFont &Font() const { return m_font; }
-    // The font as the control shows it, at the screen's scale.
+    // The font as the control shows it, at the DPI scale.
     HFONT FontHandle() const { return m_fontHandle.get(); }
-    // What assistive technology tells of the control, answered when it asks
+    // The accessible name and description, given on WM_GETOBJECT
     // (accessibility/AccessibleText.h).
     virtual void SetAccessibleName(const std::string &Value);
     void SetAccessibleDescription(const std::string &Value);
 
-    // Lays the control out for a screen of Dpi dots per inch, on which the
-    // form's layout follows Scaling.
+    // Lays the control out at Dpi, where the form's layout scales by Scaling.
     virtual void Rescale(const TScreenScaling &Scaling, UINT Dpi);
-    // Makes the control's window as the form is laid out, with ExtraStyle
-    // (WS_GROUP where a run of controls begins).
+    // Creates the control's window as the form is laid out, with ExtraStyle
+    // (WS_GROUP where a group of controls begins).
     void Realize(DWORD ExtraStyle);
 
-    // What the control tells its parent, passed on by the form.
+    // The notifications the control sends its parent (WM_COMMAND, WM_NOTIFY),
+    // forwarded by the form.
     virtual void Command(WORD Code);
     virtual LRESULT Notify(const NMHDR &Header);
-    // The brush of the control's background, its text and background colours
-    // set in Context; none for the system's colours.
+    // WM_CTLCOLOR*: the brush of the control's background, its text and
+    // background colours set in Context; null for the system colours.
     virtual HBRUSH ControlColor(HDC Context);
-    // The control can take the focus by Tab (WS_TABSTOP).
+    // The control is a tab stop (WS_TABSTOP).
     bool TakesFocus() const;
 
-    // The peer of a control or form window made by a peer, or none.
+    // The peer of a control or form window created by a peer, or null.
     static TControlPeer *OfWindow(HWND Window);
     // A form's peer holds controls.
     virtual TParentPeer *AsParent() { return nullptr; }
 
 protected:
-    // The control's window is to be of the Windows class ClassName, a child
-    // of the owning form's window, made by Realize.
+    // The control's window is to be of window class ClassName, a child of the
+    // owner form's window, created by Realize.
     void CreateChild(const wchar_t *ClassName, DWORD Style, DWORD ExStyle = 0);
-    // The text the window is made with.
+    // The window text at creation.
     virtual std::wstring InitialText() const { return {}; }
-    // What the control is told once its window is made, beside its font.
+    // What the control is sent once its window is created, after its font.
     virtual void Prepare() { }
-    // The form's window is made by the form's peer, which hands it here.
+    // The form's window is created by the form's peer, which attaches it here.
     void Attach(HWND Window);
     void Detach();
     // Destroys the window before the peer goes, for a peer whose window
@@ -105,12 +105,11 @@ protected:
     TParentPeer &Form() const;
     const TScreenScaling &Scaling() const { return m_scaling; }
     UINT Dpi() const { return m_dpi; }
-    // The font's height at the screen's scale.
+    // The font's height at the DPI scale.
     int ScaledFontHeight() const;
 
-    // Where the window is to lie, in pixels of the form's client area: by
-    // default the described bounds scaled; a size may follow the font or
-    // the text.
+    // The window's bounds, in the form's client coordinates: by default the
+    // described bounds scaled; a size may follow the font or the text.
     virtual TBounds PlacedBounds() const { return ScaledBounds(); }
     // Moves the window there.
     virtual void Place();
@@ -122,13 +121,13 @@ protected:
 private:
     static LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     void ApplyFont();
-    // Gives the window the font at the screen's scale; false where there
-    // is no window yet, or no form laid out.
+    // Sends the window WM_SETFONT with the font at the DPI scale; false where
+    // there is no window yet, or no form laid out.
     bool SetFontHandle();
 
     TControl &m_component;
     HWND m_window = nullptr;
-    // Made by CreateChild and known to its form.
+    // Set up by CreateChild and registered with its form.
     bool m_child = false;
     TBounds m_bounds;
     TFont m_font;
@@ -137,13 +136,13 @@ private:
     std::wstring m_className;
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
-    // Where the window lies, as last placed.
+    // The window's bounds, as last positioned.
     TBounds m_shown;
-    // The procedure of the control's Windows class, which the peer's own
-    // (ControlProcedure) stands in front of.
+    // The window procedure of the control's class, which the peer's subclass
+    // procedure (ControlProcedure) forwards to.
     WNDPROC m_controlProcedure = nullptr;
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
-    // Placed and lettered as its form is laid out.
+    // Positioned and given its font as its form is laid out.
     bool m_laidOut = false;
 };

@@ -16,8 +16,8 @@ public:
     static constexpr WORD ButtonClass = 0x0080;
     static constexpr WORD StaticClass = 0x0082;
 
-    // A dialog of the window class ClassName (empty: the system's dialog
-    // class), without a menu and without a font of its own.
+    // A dialog of window class ClassName (empty: the system's dialog class),
+    // without a menu and without a font of its own (no DS_SETFONT).
     TDialogTemplate(DWORD Style, DWORD ExStyle, const std::wstring &ClassName, const std::wstring &Title);
 
     void AddItem(DWORD Style, WORD Id, WORD ClassAtom, const std::wstring &Text);

@@ -13,9 +13,9 @@ struct TFontDeleter {
 };
 using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, TFontDeleter>;
 
-// Font at Height pixels (negative: the character height, as TFont gives
-// it), in the font's character set, so that a Turkish text finds its glyphs
-// whatever the system's code page.
+// Font at Height pixels (negative: the character height, as TFont gives it),
+// with the font's charset, so that a Turkish text finds its glyphs whatever
+// the system code page.
 TFontHandle MakeFont(const TFont &Font, int Height);
 TFontHandle MakeFont(const LOGFONTW &Font);
 
@@ -23,8 +23,8 @@ TFontHandle MakeFont(const LOGFONTW &Font);
 TEXTMETRICW MeasureFont(HFONT Font);
 // The size of Text drawn in Font: DrawTextW's DT_CALCRECT with Flags.
 SIZE MeasureText(HFONT Font, const std::wstring &Text, UINT Flags);
-// What a window description calls the text height of a font: the height of
-// the text "0" written in it.
+// What a form description calls the text height of a font: the height of the
+// text "0" written in it.
 int TextHeightOf(HFONT Font);
 
 COLORREF ColorOf(TColor Color);

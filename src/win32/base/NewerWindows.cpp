@@ -2,7 +2,7 @@
 
 namespace {
 
-// A function of a system DLL that the program links to anyway, or nothing.
+// A function of a system DLL that the program links to anyway, or null.
 template <class TFunction> TFunction *SystemFunction(const wchar_t *Library, const char *Name)
 {
     HMODULE Module = GetModuleHandleW(Library);
@@ -27,7 +27,7 @@ namespace {
 
 UINT DpiOfMonitor(HMONITOR Monitor)
 {
-    // Windows 8.1: shcore's per-monitor resolution (MDT_EFFECTIVE_DPI is 0).
+    // Windows 8.1: shcore's per-monitor DPI (MDT_EFFECTIVE_DPI is 0).
     using TGetDpiForMonitor = HRESULT WINAPI(HMONITOR, int, UINT *, UINT *);
     static TGetDpiForMonitor *const GetDpiForMonitorFunction =
         SystemFunction<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");

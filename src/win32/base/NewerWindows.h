@@ -1,16 +1,15 @@
-// What later releases of Windows 10 added for screens of more than 96 dots
-// per inch, looked up at run time so that the program also starts where they
-// are missing; each falls back to what the system-wide resolution gives.
+// The per-monitor DPI functions of later Windows 10 releases, looked up at run
+// time so that the program also starts where they are missing; each falls back
+// to the system DPI.
 #pragma once
 
 #include <windows.h>
 
-// The resolution the window is laid out for: its monitor's under
-// per-monitor awareness (GetDpiForWindow, else GetDpiForMonitor), else the
-// system's.
+// The DPI the window is laid out for: its monitor's under per-monitor DPI
+// awareness (GetDpiForWindow, else GetDpiForMonitor), else the system DPI.
 UINT DpiForWindow(HWND Window);
-// The resolution of the monitor at Point, as a window placed there would
-// have it (GetDpiForMonitor), else the system's.
+// The DPI of the monitor at Point, as a window placed there would have it
+// (GetDpiForMonitor), else the system DPI.
 UINT DpiAt(POINT Point);
 // AdjustWindowRectExForDpi, else AdjustWindowRectEx.
 void AdjustWindowRectForDpi(RECT &Rect, DWORD Style, DWORD ExStyle, UINT Dpi);

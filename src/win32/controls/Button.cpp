@@ -27,7 +27,7 @@ void TButtonPeer::Command(WORD Code)
 {
     switch (Code) {
     case BN_CLICKED:
-        // The component runs the handler and reports its failure itself.
+        // TButton::Click calls the handler and reports its exception itself.
         m_button.Click();
         break;
     case BN_SETFOCUS:

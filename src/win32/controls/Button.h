@@ -1,6 +1,6 @@
-// A push button on Windows' standard button (BUTTON, BS_PUSHBUTTON), drawn
-// in the system's button colours. BS_NOTIFY has it tell the form when it
-// takes the focus, which makes it the default button.
+// A push button on the standard BUTTON control (BS_PUSHBUTTON), in the
+// system's button colours. BS_NOTIFY has it send BN_SETFOCUS when it gets the
+// focus, which makes it the default push button.
 #pragma once
 
 #include "win32/base/ControlPeer.h"

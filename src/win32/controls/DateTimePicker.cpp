@@ -39,7 +39,7 @@ TDateTimePickerPeer::TDateTimePickerPeer(TDateTimePicker &Picker)
 
 TDateTimePickerPeer::~TDateTimePickerPeer()
 {
-    // The control goes first; it paints with the brush until then.
+    // The control is destroyed first; it paints with the brush until then.
     DestroyControlWindow();
     DeleteObject(m_brush);
 }
@@ -100,8 +100,8 @@ void TDateTimePickerPeer::HandToControl()
         return;
     const SYSTEMTIME Wanted = SystemTimeOf(m_value.Record());
     SYSTEMTIME Held {};
-    // Handing the control what it holds already would end the typing of a
-    // year that is under way.
+    // Setting the control to the value it holds already would end the typing
+    // of a year that is in progress.
     if (SendMessageW(Window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Held)) == GDT_VALID
         && SameTime(Held, Wanted))
         return;
@@ -113,14 +113,14 @@ LRESULT TDateTimePickerPeer::Notify(const NMHDR &Header)
     switch (Header.code) {
     case DTN_DATETIMECHANGE: {
         const auto &Change = reinterpret_cast<const NMDATETIMECHANGE &>(Header);
-        // The control has no check box, so every change it reports holds a
-        // date.
+        // The control has no check box (no DTS_SHOWNONE), so every change it
+        // reports holds a date.
         if (Change.dwFlags != GDT_VALID)
             break;
         const bool DroppedDown = m_value.DroppedDown();
         m_value.Changed(RecordOf(Change.st));
-        // While the calendar is open the value is the reported one as it is;
-        // closing it sets the day by rule 1.
+        // While the month calendar is dropped down, the value is the reported
+        // one as it is; DTN_CLOSEUP sets the date by rule 1.
         if (!DroppedDown)
             HandToControl();
         break;
@@ -134,7 +134,7 @@ LRESULT TDateTimePickerPeer::Notify(const NMHDR &Header)
         HandToControl();
         break;
     case NM_SETFOCUS:
-        // With the field focused no button is the default one.
+        // With the picker focused, no button is the default push button.
         Form().ShowDefaultButton(nullptr);
         break;
     default:
@@ -145,9 +145,10 @@ LRESULT TDateTimePickerPeer::Notify(const NMHDR &Header)
 
 HBRUSH TDateTimePickerPeer::ControlColor(HDC Context)
 {
-    // The control asks for its field's background as an edit control asks
-    // (WM_CTLCOLOREDIT); its text it draws in the system's colours, so the
-    // font's colour holds only where the control takes it from the context.
+    // The control requests its field's background as an edit control does
+    // (WM_CTLCOLOREDIT); it draws its text in the system colours, so the
+    // font's colour applies only where the control takes it from the device
+    // context.
     SetBkColor(Context, m_color);
     if (Font().Color)
         SetTextColor(Context, ColorOf(*Font().Color));
@@ -156,8 +157,8 @@ HBRUSH TDateTimePickerPeer::ControlColor(HDC Context)
 
 void TDateTimePickerPeer::ColorCalendar()
 {
-    // The calendar, made as it drops down, in the system's colours, the
-    // title in white on the active caption's colour.
+    // The month calendar control, created as it drops down, in the system
+    // colours, the title in white on the active caption's colour.
     const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Window(), DTM_GETMONTHCAL, 0, 0));
     if (!Calendar)
         return;
@@ -175,8 +176,8 @@ void TDateTimePickerPeer::ColorCalendar()
 
 TBounds TDateTimePickerPeer::PlacedBounds() const
 {
-    // The height is bound to the font: its full line height and eight
-    // border heights.
+    // The height follows the font: its full line height (tmHeight) and eight
+    // border heights (SM_CYBORDER).
     TBounds Bounds = ScaledBounds();
     if (HFONT Font = FontHandle())
         Bounds.Height = MeasureFont(Font).tmHeight + 8 * SystemMetricForDpi(SM_CYBORDER, Dpi());

@@ -1,9 +1,8 @@
-// The date picker on Windows' date and time picker control
-// (SysDateTimePick32): the field in the short date format of the regional
-// settings, with a drop-down month calendar. The value is the
-// TPickerValue's; the control's notifications drive it (DTN_DATETIMECHANGE,
-// DTN_DROPDOWN, DTN_CLOSEUP), and the control is handed the value
-// (DTM_SETSYSTEMTIME) whenever it holds something else.
+// The date picker on the date and time picker control (SysDateTimePick32): the
+// field in the short date format of the regional settings, with a drop-down
+// month calendar. The value is the TPickerValue's; the control's notifications
+// drive it (DTN_DATETIMECHANGE, DTN_DROPDOWN, DTN_CLOSEUP), and the control is
+// set to the value (DTM_SETSYSTEMTIME) whenever it holds another.
 #pragma once
 
 #include "shared/PickerValue.h"
@@ -27,8 +26,8 @@ public:
     LRESULT Notify(const NMHDR &Header) override;
     HBRUSH ControlColor(HDC Context) override;
 
-    // The days the picker offers: those that both the control and the age
-    // computation hold.
+    // The picker's date range (DTM_SETRANGE): the days that both the control
+    // and the age computation support.
     static SYSTEMTIME FirstDay();
     static SYSTEMTIME LastDay();
 
@@ -36,9 +35,10 @@ private:
     void Prepare() override;
     TBounds PlacedBounds() const override;
     void FontChanged() override;
-    // The drop-down calendar's colours, as it opens.
+    // The month calendar control's colours (MCM_SETCOLOR), as it drops down.
     void ColorCalendar();
-    // Gives the control the value's record where it holds another.
+    // Sets the control to the value's record (DTM_SETSYSTEMTIME) where it
+    // holds another.
     void HandToControl();
 
     TPickerValue m_value;

@@ -7,13 +7,13 @@
 
 namespace {
 
-// As the static control draws SS_LEFTNOWORDWRAP: left-aligned, tabs
-// expanded, no word wrap, "&" a mnemonic mark; DrawTextW ends a line at a
-// carriage return, a line feed or both.
+// As the static control draws SS_LEFTNOWORDWRAP: left-aligned, tabs expanded,
+// no word wrap, "&" the mnemonic prefix; DrawTextW ends a line at a carriage
+// return, a line feed or both.
 constexpr UINT LabelTextFormat = DT_LEFT | DT_EXPANDTABS | DT_NOCLIP;
 
-// What a screen shows of Line: "&x" is x underlined, "&&" one ampersand, a
-// last "&" nothing.
+// Line as displayed: "&x" is x underlined, "&&" one ampersand, a last "&"
+// nothing.
 std::string WithoutMnemonicMarks(const std::string &Line)
 {
     std::string Result;
@@ -44,7 +44,7 @@ void TLabelPeer::SetCaption(const std::string &Text)
     m_caption = Text;
     if (!Window())
         return;
-    // Windows tells assistive technology that the name has changed.
+    // The system raises EVENT_OBJECT_NAMECHANGE for assistive technology.
     SetWindowTextW(Window(), WideTextFromCodePage1254(Text).c_str());
     Place();
 }

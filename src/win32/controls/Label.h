@@ -1,8 +1,7 @@
-// A label on Windows' static control (STATIC): an object of its own that
-// assistive technology names by its text, painted on its own background in
-// its own colours (WM_CTLCOLORSTATIC), left-aligned, without word wrap,
-// with a new line at each carriage return and an ampersand marking a
-// mnemonic.
+// A label on the STATIC control: an accessible object of its own, named by its
+// text, painted on its own background in its own colours (WM_CTLCOLORSTATIC),
+// left-aligned, without word wrap, with a new line at each carriage return and
+// an ampersand as the mnemonic prefix.
 #pragma once
 
 #include "win32/base/ControlPeer.h"
@@ -19,13 +18,13 @@ public:
     // In code page 1254.
     void SetCaption(const std::string &Text);
     std::string ShownText() const;
-    // A label is known by its text: a name of its own would hide the result
-    // it shows.
+    // A label's accessible name is its text: a name of its own would hide the
+    // result it shows.
     void SetAccessibleName(const std::string &Value) override;
     HBRUSH ControlColor(HDC Context) override;
 
     // The size the text takes in the label's font: its widest line, and a
-    // line's height for each line; an empty text measures as one blank.
+    // line's height for each line; an empty text measures as one space.
     SIZE TextSize() const;
 
 private:

@@ -14,8 +14,9 @@ namespace {
 
 constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
 
-// A private dialog class: a window procedure of its own that leaves what it
-// does not handle to DefDlgProcW, with the dialog manager's extra bytes.
+// A private dialog class: a window procedure of its own that passes what it
+// does not handle to DefDlgProcW, with the dialog manager's extra bytes
+// (DLGWINDOWEXTRA).
 ATOM FormClass(WNDPROC Procedure = nullptr)
 {
     static const ATOM Atom = [Procedure] {
@@ -32,7 +33,7 @@ ATOM FormClass(WNDPROC Procedure = nullptr)
 }
 
 // The form's messages all go to the class's window procedure; the dialog
-// procedure that the dialog manager asks for has nothing to add.
+// procedure that CreateDialogIndirectParamW requires has nothing to add.
 INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 {
     return FALSE;
@@ -51,14 +52,14 @@ TFormPeer::TFormPeer(TForm &Form)
 
 void TFormPeer::CreateFormWindow()
 {
-    // The dialog manager makes the window from a template that names the
-    // class, with the frame and the caption of the description, and hands it
-    // to the peer with WM_INITDIALOG.
+    // The dialog manager creates the window from a dialog template that names
+    // the class, with the form description's frame and caption, and passes the
+    // peer to it with WM_INITDIALOG.
     const TDialogTemplate Template(Style(), ExStyle(), FormClassName, m_caption);
     if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), Template.Get(), ApplicationWindow(), FormDialogProcedure,
             reinterpret_cast<LPARAM>(this)))
         throw std::runtime_error("The form's window cannot be created");
-    // A dialog's window menu offers moving and closing only.
+    // A dialog's system menu offers only Move and Close.
     if (m_border == TForm::bsDialog)
         if (HMENU Menu = GetSystemMenu(Window(), FALSE))
             for (const UINT Command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
@@ -92,8 +93,8 @@ LRESULT CALLBACK TFormPeer::Procedure(HWND Window, UINT Message, WPARAM WParam, 
     TFormPeer *Form = OfForm(Window);
     if (!Form)
         return DefDlgProcW(Window, Message, WParam, LParam);
-    // Nothing unwinds into Windows' frames: a failure is reported here, and
-    // the message counts as handled.
+    // No exception may leave a window procedure: it is reported here, and the
+    // message counts as handled.
     try {
         return Form->Handle(Message, WParam, LParam);
     } catch (...) {
@@ -106,9 +107,9 @@ LRESULT TFormPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_COMMAND:
-        // Commands without a control (the dialog manager's IDOK and IDCANCEL
-        // for Enter and Escape) do nothing: the window has no default and no
-        // cancel button of its own.
+        // WM_COMMAND without a control (the dialog manager's IDOK and IDCANCEL
+        // for Enter and Esc) does nothing: the form has no default or cancel
+        // button of its own.
         if (TControlPeer *Control = TControlPeer::OfWindow(reinterpret_cast<HWND>(LParam)))
             Control->Command(HIWORD(WParam));
         return 0;
@@ -172,8 +173,9 @@ LRESULT TFormPeer::OnActivate(WPARAM WParam, LPARAM LParam)
 
 LRESULT TFormPeer::OnClose()
 {
-    // Closing the main window ends the program: the message loop ends, and
-    // the application destroys the forms. Another form is only hidden.
+    // Closing the main form ends the program: the message loop ends
+    // (PostQuitMessage), and the application destroys the forms. Another form
+    // is only hidden.
     if (Application->MainForm() == &Component())
         PostQuitMessage(0);
     else
@@ -183,8 +185,9 @@ LRESULT TFormPeer::OnClose()
 
 LRESULT TFormPeer::OnDpiChanged(WPARAM WParam, const RECT &Suggested)
 {
-    // The window keeps the top-left corner that Windows suggests on the new
-    // monitor, and is laid out anew from the description for its resolution.
+    // The window takes the top-left corner of the rectangle Windows suggests
+    // on the new monitor, and is laid out again from the description for the
+    // new DPI.
     m_left = Suggested.left;
     m_top = Suggested.top;
     ScaleTo(HIWORD(WParam));
@@ -209,7 +212,7 @@ DWORD TFormPeer::Style() const
 
 DWORD TFormPeer::ExStyle() const
 {
-    // A dialog's frame, and no icon in its caption.
+    // A dialog frame (WS_EX_DLGMODALFRAME), and no icon in its caption.
     if (m_border == TForm::bsDialog)
         return WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
     return WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
@@ -258,7 +261,7 @@ void TFormPeer::SetBounds(const TBounds &Bounds)
 void TFormPeer::SetBorderStyle(TForm::TBorderStyle Value)
 {
     m_border = Value;
-    // Framed as its window is made, and anew after.
+    // Window styles set as the window is created, and again afterwards.
     if (Window()) {
         ApplyBorderStyle();
         Place();
@@ -274,7 +277,7 @@ void TFormPeer::ApplyBorderStyle()
         return;
     SetWindowLongPtrW(Window, GWL_STYLE, Style);
     SetWindowLongPtrW(Window, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
-    // A dialog's window menu offers moving and closing only.
+    // A dialog's system menu offers only Move and Close.
     GetSystemMenu(Window, TRUE);
     if (m_border == TForm::bsDialog)
         if (HMENU Menu = GetSystemMenu(Window, FALSE))
@@ -296,7 +299,7 @@ void TFormPeer::SetColor(TColor Value)
 
 void TFormPeer::SetFont(const TFont &Font)
 {
-    // Kept as the measure of the layout; ScaleTo makes it for the screen.
+    // Kept as the layout's reference; ScaleTo creates it for the DPI.
     m_formFont = Font;
 }
 
@@ -306,7 +309,7 @@ void TFormPeer::Place()
     if (!Window || !m_laidOut)
         return;
     RECT Outer {0, 0, m_scaling.Scale(m_clientWidth), m_scaling.Scale(m_clientHeight)};
-    // The frame as the window has it on the monitor it is on.
+    // The non-client frame at the DPI of the window's monitor.
     AdjustWindowRectForDpi(Outer, Style(), ExStyle(), DpiForWindow(Window));
     // Exactly where the description puts it, even where the screen is too
     // small to hold it.
@@ -361,9 +364,9 @@ std::vector<std::vector<TControlPeer *>> TFormPeer::Runs() const
 
 void TFormPeer::RealizeControls()
 {
-    // Each window made goes to the bottom of its siblings' z-order, as a
-    // dialog's controls are made from its template: made in order, they
-    // stand in order, and the stacking after moves none.
+    // Each child window created goes to the bottom of the z-order, as the
+    // dialog manager creates a dialog template's controls: created in order,
+    // they are in z-order, and ArrangeControls then moves none.
     for (const std::vector<TControlPeer *> &Run : Runs()) {
         bool First = true;
         for (TControlPeer *Control : Run) {
@@ -379,10 +382,10 @@ void TFormPeer::ArrangeControls()
     if (!m_laidOut)
         return;
     const std::vector<std::vector<TControlPeer *>> Stacked = Runs();
-    // Z-order is both Tab's order and the order in which assistive
+    // Z-order is both the tab order and the order in which assistive
     // technology meets the child windows. Each of the two runs is a group of
-    // its own, so that the arrow keys on a button move only among the
-    // controls that take the focus.
+    // its own (WS_GROUP), so that the arrow keys on a button move only among
+    // the tab stops.
     HWND After = HWND_TOP;
     for (const std::vector<TControlPeer *> &Run : Stacked) {
         bool First = true;
@@ -404,8 +407,9 @@ void TFormPeer::ArrangeControls()
 
 void TFormPeer::ShowDefaultButton(TControlPeer *Button)
 {
-    // DM_SETDEFID moves the default button's heavy frame; with no default
-    // button, Enter becomes a command of no control, which does nothing.
+    // DM_SETDEFID moves the default push button's heavy border; with no
+    // default push button, Enter becomes a WM_COMMAND of no control, which
+    // does nothing.
     SendMessageW(Window(), DM_SETDEFID, Button ? static_cast<WPARAM>(GetDlgCtrlID(Button->Window())) : 0, 0);
     for (TControlPeer *Control : m_children) {
         HWND Child = Control->Window();
@@ -419,9 +423,9 @@ void TFormPeer::ShowDefaultButton(TControlPeer *Button)
 
 bool TFormPeer::TranslateDialogKeys(MSG &Message)
 {
-    // Enter with Shift or Ctrl is no press of the default button; the
-    // focused control has the key as it comes. (Alt+Enter arrives as a
-    // system key, which the dialog manager does not take as Enter.)
+    // Shift+Enter and Ctrl+Enter do not click the default push button; the
+    // focused control gets the key as it comes. (Alt+Enter arrives as
+    // WM_SYSKEYDOWN, which the dialog manager does not take as Enter.)
     if (Message.message == WM_KEYDOWN && Message.wParam == VK_RETURN
         && (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0))
         return false;
@@ -520,8 +524,8 @@ void TForm::Announce(const std::string &Message)
 
 void TForm::WithdrawAnnouncement()
 {
-    // A notification is spoken once and then gone: there is nothing left to
-    // take back.
+    // A UI Automation notification is spoken once and then gone: there is
+    // nothing to withdraw.
 }
 
 void TForm::ScaleToScreen()

@@ -1,9 +1,9 @@
-// The window of a TForm: a top-level window of the program's form class,
-// owned by the application's window (which stands for it on the taskbar),
-// whose procedure leaves the keys of a dialog box to Windows' dialog manager
-// (DefDlgProc): Tab and the arrow keys move the focus, the focused push
-// button is the default one and Enter presses it, and the focus returns to
-// the control that had it when the window is activated again.
+// The window of a TForm: a top-level window of the program's private dialog
+// class, whose owner window is the application window (which has the taskbar
+// button), and whose window procedure leaves dialog box keyboard handling to
+// the dialog manager (DefDlgProc): Tab and the arrow keys move the focus, the
+// focused push button is the default push button and Enter clicks it, and the
+// focus returns to the control that had it when the window is activated again.
 #pragma once
 
 #include "components/Form.h"
@@ -29,16 +29,16 @@ public:
     void SetPixelsPerInch(int Value) { m_designPixelsPerInch = Value; }
     void SetTextHeight(int Value) { m_designTextHeight = Value; }
     void SetTabOrder(const std::vector<TControlPeer *> &Controls);
-    // The form's font is the measure of the layout only: no window shows it.
+    // The form's font is only the layout's reference: no window shows it.
     void SetFont(const TFont &Font) override;
     void SetBounds(const TBounds &Bounds) override;
 
-    // Lays the window out for Dpi dots per inch, from the described values
-    // (shared/ScreenScaling.h). The window and its controls' windows are
-    // made then, the first time.
+    // Lays the window out at Dpi, from the described values
+    // (shared/ScreenScaling.h). The first call creates the window and its
+    // controls' windows.
     void ScaleTo(UINT Dpi);
-    // The resolution of the monitor the window is on, or, before it is made,
-    // of the one its place lies on.
+    // The DPI of the window's monitor, or, before the window is created, of
+    // the monitor at its position.
     UINT DpiWhereShown() const;
     const TScreenScaling &LayoutScaling() const { return m_scaling; }
 
@@ -48,15 +48,15 @@ public:
     HBRUSH BackgroundBrush() const override { return m_brush; }
     void ShowDefaultButton(TControlPeer *Button) override;
     bool LaidOut() const override { return m_laidOut; }
-    // The dialog keys of Message, for a window of this form: true where the
-    // dialog manager has taken it.
+    // Dialog keyboard handling of Message (IsDialogMessage), for a window of
+    // this form: true where the dialog manager has processed it.
     bool TranslateDialogKeys(MSG &Message);
 
     int NextControlId() override { return m_nextControlId++; }
     void AddChild(TControlPeer &Control) override;
     void RemoveChild(TControlPeer &Control) override;
 
-    // The peer of a window of the form class, or none.
+    // The peer of a window of the form class, or null.
     static TFormPeer *OfForm(HWND Window);
 
 private:
@@ -70,17 +70,17 @@ private:
     DWORD Style() const;
     DWORD ExStyle() const;
     void CreateFormWindow();
-    // Gives the window the frame of its border style.
+    // Sets the window styles of its border style.
     void ApplyBorderStyle();
     void Place() override;
-    // Tab stops in tab order first, then the other controls from the top
-    // down: the order of Tab and of what assistive technology reads; each
-    // of the two runs a group of its own, so that the arrow keys on a button
-    // move only among the controls that take the focus.
+    // Tab stops in tab order first, then the other controls from the top down:
+    // the tab order and the order in which assistive technology reads; each of
+    // the two runs is a group of its own (WS_GROUP), so that the arrow keys on
+    // a button move only among the tab stops.
     std::vector<std::vector<TControlPeer *>> Runs() const;
-    // Makes the controls' windows in that order.
+    // Creates the controls' windows in that order.
     void RealizeControls();
-    // Stacks them in that order.
+    // Sets their z-order to that order.
     void ArrangeControls();
 
     TFont m_formFont;
@@ -100,8 +100,8 @@ private:
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_activated = false;
-    // Placed and stacked once laid out for the screen (ScaleTo), not at
-    // every setting before.
+    // Positioned and z-ordered once laid out for its DPI (ScaleTo), not at
+    // every property set before.
     bool m_laidOut = false;
 
     friend class TControlPeer;

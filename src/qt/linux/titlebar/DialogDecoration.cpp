@@ -17,8 +17,8 @@ QFont CaptionFont()
     return Font;
 }
 
-// Queued, so that the window closes after the input event that asked for it
-// has been handled, and not at all if it is gone by then.
+// Queued, so that the window closes after the input event that requested it
+// has been handled, and not at all if it is destroyed by then.
 void AskToClose(QWindow *Window)
 {
     const auto Close = [Window] { Window->close(); };
@@ -29,7 +29,7 @@ void AskToClose(QWindow *Window)
 
 QMargins TDialogDecoration::margins(MarginsType Type) const
 {
-    // The frame casts no shadow: the whole of it is frame.
+    // No shadow margins: the whole decoration is frame.
     return Type == ShadowsOnly ? QMargins() : TDialogTitleBar::Margins();
 }
 
@@ -54,13 +54,13 @@ void TDialogDecoration::paint(QPaintDevice *Device)
 bool TDialogDecoration::Point(const QPointF &Local, Qt::MouseButtons Buttons, TTitleBarPointer::TAction &Action)
 {
     const TPart Part = TDialogTitleBar::PartAt(SurfaceSize(), Local);
-    // A press on the close button keeps the pointer until it is released.
+    // A press on the close button grabs the pointer until it is released.
     const bool Grabbed = m_pointer.ClosePressed();
     const bool WasHovered = m_pointer.CloseHovered();
     Action = m_pointer.Update(Part, Buttons);
     if (m_pointer.CloseHovered() != WasHovered || m_pointer.ClosePressed() != Grabbed) {
-        // Marks the frame for painting, and has the window commit a frame
-        // soon.
+        // Marks the decoration for repainting, and requests an update so that
+        // the window commits a new frame soon.
         update();
         window()->requestUpdate();
     }
@@ -74,8 +74,9 @@ bool TDialogDecoration::handleMouse(QtWaylandClient::QWaylandInputDevice *InputD
 {
     Q_UNUSED(Global);
     Q_UNUSED(Modifiers);
-    // The content sets the cursor of the widget under the pointer; the frame
-    // has the arrow, and the content sets its own again when re-entered.
+    // The content sets the cursor of the widget under the pointer; the
+    // decoration has the arrow cursor, and the content sets its own again when
+    // re-entered.
     const bool OnFrame = TDialogTitleBar::PartAt(SurfaceSize(), Local) != TPart::Content;
     if (OnFrame && !m_pointerOnFrame)
         window()->unsetCursor();

@@ -1,9 +1,9 @@
-// The dialog title bar as Qt's Wayland client draws it around a window:
-// TDialogTitleBar's frame, with the pointer and touch handling of a fixed-size
-// dialog. A press and release on the close button asks the window to close,
-// as the window system's close does (the window may refuse); a press anywhere
-// else on the caption moves the window, and a right press opens the
-// compositor's window menu.
+// The dialog title bar as a Wayland client-side decoration
+// (QWaylandAbstractDecoration): TDialogTitleBar's frame, with the pointer and
+// touch handling of a fixed-size dialog. A press and release on the close
+// button sends the window a close request, as the window manager's close does
+// (the window may refuse); a press anywhere else on the caption starts an
+// interactive move, and a right press opens the compositor's window menu.
 #pragma once
 
 #include "qt/linux/titlebar/DialogTitleBar.h"
@@ -26,11 +26,12 @@ protected:
 
 private:
     QSize SurfaceSize() const;
-    // Has the pointer's state answer an event at Local; returns whether the
-    // frame takes the event.
+    // Feeds a pointer event at Local to the pointer state; returns whether the
+    // decoration takes the event.
     bool Point(const QPointF &Local, Qt::MouseButtons Buttons, TTitleBarPointer::TAction &Action);
 
     TTitleBarPointer m_pointer;
-    // The pointer is over the frame, where the window's cursor is the arrow.
+    // The pointer is over the decoration, where the window's cursor is the
+    // arrow.
     bool m_pointerOnFrame = false;
 };

@@ -1,6 +1,6 @@
-// Makes the dialog title bar known to Qt's Wayland client, under the key that
-// DialogDecorationPlugin.json gives ("yashesapla-dialog"), by which the
-// program asks for it (application/WaylandTitleBar.cpp).
+// The decoration plugin of the dialog title bar, for Qt's Wayland plugin,
+// under the key that DialogDecorationPlugin.json gives ("yashesapla-dialog"),
+// by which the program selects it (qt/linux/WaylandTitleBar.cpp).
 #pragma once
 
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>

@@ -30,8 +30,9 @@ bool Covers(const QRectF &Area, QPointF Point)
 
 QColor CaptionColor(const QPalette &Palette, bool Active)
 {
-    // A shade apart from the window's face, so that the caption reads as the
-    // frame's and not the content's; an inactive window's caption is flat.
+    // A shade darker than the Window palette colour, so that the caption reads
+    // as part of the frame and not of the content; an inactive window's
+    // caption is flat.
     const QColor Face = Palette.color(QPalette::Active, QPalette::Window);
     return Active ? Face.darker(112) : Face;
 }

@@ -1,8 +1,8 @@
-// The frame that the program draws around its windows where the window system
-// leaves that to the program, as Wayland compositors without server-side
-// decorations do: a title bar with the title and a close button, and a thin
-// border. The windows are dialogs of a fixed size, so the frame offers no
-// minimise or maximise button and no edge to resize by.
+// The client-side decoration the program draws around its windows under
+// Wayland compositors without server-side decorations: a title bar with the
+// title and a close button, and a thin border. The windows are fixed-size
+// dialogs, so the frame has no minimise or maximise button and no edge to
+// resize by.
 //
 // Geometry and painting only, in the surface's logical pixels: the surface is
 // the window's content with the frame around it.

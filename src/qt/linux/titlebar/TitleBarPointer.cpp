@@ -16,8 +16,8 @@ TTitleBarPointer::TAction TTitleBarPointer::Update(TPart Part, Qt::MouseButtons 
         m_closePressed = Part == TPart::CloseButton;
         if (Part != TPart::Caption)
             return TAction::None;
-        // The compositor takes the press over, release and all: the next
-        // press is a press again.
+        // The compositor takes the press over for the interactive move,
+        // release and all: the next press is a new press.
         m_buttons &= ~Qt::LeftButton;
         return TAction::Move;
     }
