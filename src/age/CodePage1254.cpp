@@ -1,5 +1,7 @@
 #include "age/CodePage1254.h"
 
+#include "age/Utf8.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -38,56 +40,9 @@ static_assert(TheChart[0xFD] == u'ı' && TheChart[0x49] == u'I' && TheChart[0xDD
 static_assert(std::count(TheChart.begin(), TheChart.end(), UnassignedCharacter) == 7,
     "the code page leaves 0x81, 0x8D to 0x90, 0x9D and 0x9E unassigned");
 
-// A code point in UTF-8 and in UTF-16: three UTF-8 bytes at most, as every
-// character of the code page lies in the basic plane.
-void AppendUtf8(std::string &Utf8, char16_t Character)
-{
-    if (Character < 0x80) {
-        Utf8 += static_cast<char>(Character);
-    } else if (Character < 0x800) {
-        Utf8 += static_cast<char>(0xC0 | (Character >> 6));
-        Utf8 += static_cast<char>(0x80 | (Character & 0x3F));
-    } else {
-        Utf8 += static_cast<char>(0xE0 | (Character >> 12));
-        Utf8 += static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
-        Utf8 += static_cast<char>(0x80 | (Character & 0x3F));
-    }
-}
-
 [[noreturn]] void RefuseUtf8()
 {
     throw std::runtime_error("Text has no code page 1254 form");
-}
-
-// The next code point of Utf8 from At, which moves past it.
-char32_t NextCodePoint(std::string_view Utf8, size_t &At)
-{
-    const auto Byte = [&](size_t Offset) { return static_cast<unsigned char>(Utf8[At + Offset]); };
-    const unsigned char Lead = Byte(0);
-    size_t Length = 1;
-    char32_t Code = Lead;
-    if (Lead >= 0x80) {
-        if (Lead >= 0xC2 && Lead <= 0xDF)
-            Length = 2, Code = Lead & 0x1F;
-        else if (Lead >= 0xE0 && Lead <= 0xEF)
-            Length = 3, Code = Lead & 0x0F;
-        else if (Lead >= 0xF0 && Lead <= 0xF4)
-            Length = 4, Code = Lead & 0x07;
-        else
-            RefuseUtf8();
-        if (At + Length > Utf8.size())
-            RefuseUtf8();
-        for (size_t Offset = 1; Offset < Length; ++Offset) {
-            if ((Byte(Offset) & 0xC0) != 0x80)
-                RefuseUtf8();
-            Code = (Code << 6) | (Byte(Offset) & 0x3F);
-        }
-        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (Code < Smallest[Length] || (Code >= 0xD800 && Code <= 0xDFFF) || Code > 0x10FFFF)
-            RefuseUtf8();
-    }
-    At += Length;
-    return Code;
 }
 
 } // namespace
@@ -99,7 +54,11 @@ std::string Utf8ToCodePage1254(std::string_view Utf8)
     std::string Text;
     Text.reserve(Utf8.size());
     for (size_t At = 0; At < Utf8.size();) {
-        const char32_t Code = NextCodePoint(Utf8, At);
+        const TUtf8Character Character = Utf8CharacterAt(Utf8, At);
+        if (!Character.WellFormed)
+            RefuseUtf8();
+        At += Character.Length;
+        const char32_t Code = Character.Code;
         // U+FFFD stands for the unassigned bytes, and none of them is its
         // byte.
         const auto Found = Code == UnassignedCharacter

@@ -1,5 +1,7 @@
 #include "formcompiler/Xml.h"
 
+#include "age/Utf8.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -19,58 +21,6 @@ bool IsNameCharacter(char Character)
     const auto Byte = static_cast<unsigned char>(Character);
     return Byte >= 0x80 || (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z') || (Byte >= '0' && Byte <= '9')
         || Byte == '_' || Byte == ':' || Byte == '-' || Byte == '.';
-}
-
-void AppendUtf8(std::string &Text, unsigned long Code)
-{
-    if (Code < 0x80) {
-        Text += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Text += static_cast<char>(0xC0 | (Code >> 6));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Text += static_cast<char>(0xE0 | (Code >> 12));
-        Text += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Text += static_cast<char>(0xF0 | (Code >> 18));
-        Text += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Text += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence that starts Text, 0 where
-// none does: the second byte's range follows the lead byte, which rules out
-// overlong forms, surrogates and code points past U+10FFFF (the Unicode
-// Standard, table 3-7).
-size_t Utf8SequenceLength(std::string_view Text)
-{
-    const auto Byte = [&](size_t At) { return At < Text.size() ? static_cast<unsigned char>(Text[At]) : 0; };
-    struct TLeads {
-        unsigned char First;
-        unsigned char Last;
-        unsigned char SecondLow;
-        unsigned char SecondHigh;
-        size_t Length;
-    };
-    constexpr TLeads Leads[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
-        {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
-        {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
-    const unsigned char Lead = Byte(0);
-    if (Lead < 0x80)
-        return 1;
-    for (const TLeads &Row : Leads) {
-        if (Lead < Row.First || Lead > Row.Last)
-            continue;
-        if (Byte(1) < Row.SecondLow || Byte(1) > Row.SecondHigh)
-            return 0;
-        for (size_t At = 2; At < Row.Length; ++At)
-            if ((Byte(At) & 0xC0) != 0x80)
-                return 0;
-        return Row.Length;
-    }
-    return 0;
 }
 
 class TXmlReader {
@@ -198,7 +148,7 @@ private:
         if (Digits.empty() || Error != std::errc() || Stop != Digits.data() + Digits.size() || Code == 0
             || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
             Fail("a bad character reference &"s + std::string(Name) + ";");
-        AppendUtf8(Text, Code);
+        AppendUtf8(Text, static_cast<char32_t>(Code));
     }
 
     // Space, the XML declaration, comments and processing instructions
@@ -302,13 +252,13 @@ TXmlElement ReadXml(std::string_view Document)
             At += Document.substr(At, 2) == "\r\n" ? 2 : 1;
             continue;
         }
-        const size_t Length = Utf8SequenceLength(Document.substr(At));
-        if (Length == 0)
+        const TUtf8Character Character = Utf8CharacterAt(Document, At);
+        if (!Character.WellFormed)
             throw std::runtime_error("line " + std::to_string(Line) + ": text that is not UTF-8");
         if (Document[At] == '\n')
             ++Line;
-        Lines.append(Document.substr(At, Length));
-        At += Length;
+        Lines.append(Document.substr(At, Character.Length));
+        At += Character.Length;
     }
     return TXmlReader(Lines).Read();
 }

@@ -1,70 +1,8 @@
 #include "shared/ApplicationTitle.h"
 
-#include <cstdint>
+#include "age/Utf8.h"
 
 namespace {
-
-// One character of UTF-8 Text at At: its code point and its length in
-// bytes. A byte that starts no well-formed sequence stands for itself, with
-// no code point.
-struct TCharacter {
-    char32_t Code;
-    size_t Length;
-    bool Decoded;
-};
-
-TCharacter CharacterAt(std::string_view Text, size_t At)
-{
-    const auto Byte = [&](size_t Offset) { return static_cast<unsigned char>(Text[At + Offset]); };
-    const unsigned char Lead = Byte(0);
-    if (Lead < 0x80)
-        return {Lead, 1, true};
-    size_t Length = 0;
-    char32_t Code = 0;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-        Length = 2;
-        Code = Lead & 0x1F;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-        Length = 3;
-        Code = Lead & 0x0F;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-        Length = 4;
-        Code = Lead & 0x07;
-    } else {
-        return {0, 1, false};
-    }
-    if (At + Length > Text.size())
-        return {0, 1, false};
-    for (size_t Offset = 1; Offset < Length; ++Offset) {
-        if ((Byte(Offset) & 0xC0) != 0x80)
-            return {0, 1, false};
-        Code = (Code << 6) | (Byte(Offset) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past Unicode's last.
-    const char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (Code < Smallest[Length] || (Code >= 0xD800 && Code <= 0xDFFF) || Code > 0x10FFFF)
-        return {0, 1, false};
-    return {Code, Length, true};
-}
-
-void AppendUtf8(std::string &Text, char32_t Code)
-{
-    if (Code < 0x80) {
-        Text += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Text += static_cast<char>(0xC0 | (Code >> 6));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Text += static_cast<char>(0xE0 | (Code >> 12));
-        Text += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Text += static_cast<char>(0xF0 | (Code >> 18));
-        Text += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Text += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Text += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
 
 bool IsEven(char32_t Code)
 {
@@ -125,8 +63,8 @@ std::string ApplicationTitleFromPath(std::string_view ProgramPath)
     std::string Title;
     Title.reserve(Name.size());
     for (size_t At = 0; At < Name.size();) {
-        const TCharacter Character = CharacterAt(Name, At);
-        if (!Character.Decoded)
+        const TUtf8Character Character = Utf8CharacterAt(Name, At);
+        if (!Character.WellFormed)
             Title += Name[At];
         else if (At == 0)
             Title.append(Name.substr(0, Character.Length));

@@ -32,16 +32,15 @@ bool SameTime(const SYSTEMTIME &A, const SYSTEMTIME &B)
 TDateTimePickerPeer::TDateTimePickerPeer(TDateTimePicker &Picker)
     : TControlPeer(Picker)
     , m_value(TPickerValue::Now())
-    , m_color(GetSysColor(COLOR_WINDOW))
-    , m_brush(CreateSolidBrush(m_color))
+    , m_background(GetSysColor(COLOR_WINDOW))
 {
 }
 
 TDateTimePickerPeer::~TDateTimePickerPeer()
 {
-    // The control is destroyed first; it paints with the brush until then.
+    // The control is destroyed first; it paints with the background's brush
+    // until then.
     DestroyControlWindow();
-    DeleteObject(m_brush);
 }
 
 SYSTEMTIME TDateTimePickerPeer::FirstDay()
@@ -85,12 +84,7 @@ void TDateTimePickerPeer::SetTime(TDateTime Value)
 
 void TDateTimePickerPeer::SetColor(TColor Value)
 {
-    m_color = ColorOf(Value);
-    HBRUSH Old = m_brush;
-    m_brush = CreateSolidBrush(m_color);
-    DeleteObject(Old);
-    if (Window())
-        InvalidateRect(Window(), nullptr, TRUE);
+    m_background.SetColor(ColorOf(Value), Window());
 }
 
 void TDateTimePickerPeer::HandToControl()
@@ -149,10 +143,10 @@ HBRUSH TDateTimePickerPeer::ControlColor(HDC Context)
     // (WM_CTLCOLOREDIT); it draws its text in the system colours, so the
     // font's colour applies only where the control takes it from the device
     // context.
-    SetBkColor(Context, m_color);
+    SetBkColor(Context, m_background.Color());
     if (Font().Color)
         SetTextColor(Context, ColorOf(*Font().Color));
-    return m_brush;
+    return m_background.Brush();
 }
 
 void TDateTimePickerPeer::ColorCalendar()

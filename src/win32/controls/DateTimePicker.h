@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shared/PickerValue.h"
+#include "win32/base/Background.h"
 #include "win32/base/ControlPeer.h"
 
 #include <windows.h>
@@ -42,6 +43,5 @@ private:
     void HandToControl();
 
     TPickerValue m_value;
-    COLORREF m_color;
-    HBRUSH m_brush = nullptr;
+    TBackground m_background;
 };

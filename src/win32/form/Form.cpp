@@ -43,8 +43,7 @@ INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 
 TFormPeer::TFormPeer(TForm &Form)
     : TControlPeer(Form)
-    , m_color(GetSysColor(COLOR_BTNFACE))
-    , m_brush(CreateSolidBrush(m_color))
+    , m_background(GetSysColor(COLOR_BTNFACE))
 {
     if (!FormClass(&TFormPeer::Procedure))
         throw std::runtime_error("The form's window class cannot be registered");
@@ -76,7 +75,6 @@ UINT TFormPeer::DpiWhereShown() const
 TFormPeer::~TFormPeer()
 {
     DestroyControlWindow();
-    DeleteObject(m_brush);
 }
 
 TFormPeer *TFormPeer::OfForm(HWND Window)
@@ -127,8 +125,8 @@ LRESULT TFormPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
                 return reinterpret_cast<LRESULT>(Brush);
         break;
     case WM_CTLCOLORDLG:
-        SetBkColor(reinterpret_cast<HDC>(WParam), m_color);
-        return reinterpret_cast<LRESULT>(m_brush);
+        SetBkColor(reinterpret_cast<HDC>(WParam), m_background.Color());
+        return reinterpret_cast<LRESULT>(m_background.Brush());
     case WM_ERASEBKGND:
         return OnEraseBackground(reinterpret_cast<HDC>(WParam));
     case WM_ACTIVATE:
@@ -198,7 +196,7 @@ LRESULT TFormPeer::OnEraseBackground(HDC Context)
 {
     RECT Client;
     GetClientRect(Window(), &Client);
-    FillRect(Context, &Client, m_brush);
+    FillRect(Context, &Client, m_background.Brush());
     return 1;
 }
 
@@ -289,12 +287,7 @@ void TFormPeer::ApplyBorderStyle()
 
 void TFormPeer::SetColor(TColor Value)
 {
-    m_color = ColorOf(Value);
-    HBRUSH Old = m_brush;
-    m_brush = CreateSolidBrush(m_color);
-    DeleteObject(Old);
-    if (Window())
-        InvalidateRect(Window(), nullptr, TRUE);
+    m_background.SetColor(ColorOf(Value), Window());
 }
 
 void TFormPeer::SetFont(const TFont &Font)

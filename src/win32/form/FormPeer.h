@@ -7,6 +7,7 @@
 #pragma once
 
 #include "components/Form.h"
+#include "win32/base/Background.h"
 #include "win32/base/ControlPeer.h"
 
 #include <windows.h>
@@ -44,8 +45,8 @@ public:
 
     TParentPeer *AsParent() override { return this; }
     HWND ParentWindow() const override { return Window(); }
-    COLORREF Color() const override { return m_color; }
-    HBRUSH BackgroundBrush() const override { return m_brush; }
+    COLORREF Color() const override { return m_background.Color(); }
+    HBRUSH BackgroundBrush() const override { return m_background.Brush(); }
     void ShowDefaultButton(TControlPeer *Button) override;
     bool LaidOut() const override { return m_laidOut; }
     // Dialog keyboard handling of Message (IsDialogMessage), for a window of
@@ -93,8 +94,7 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     TForm::TBorderStyle m_border = TForm::bsSizeable;
-    COLORREF m_color;
-    HBRUSH m_brush = nullptr;
+    TBackground m_background;
     int m_designPixelsPerInch = USER_DEFAULT_SCREEN_DPI;
     int m_designTextHeight = 13;
     TScreenScaling m_scaling;
