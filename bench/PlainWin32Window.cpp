@@ -93,10 +93,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     HWND window = CreateWindowExW(extendedStyle, windowClass.lpszClassName, L"Tavrek Yaş Hesaplamaları 1.0", style, 310,
         344, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    // The first control in tab order takes the focus, as in a dialog, and
+    // before the window is shown, as a dialog sets it: set after the first
+    // paint, it would cost the button a second one.
+    SetFocus(GetDlgItem(window, 103));
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    // The first control in tab order takes the focus, as in a dialog.
-    SetFocus(GetDlgItem(window, 103));
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,6 +1,7 @@
 // Measures Windows programs' start-up side by side (scripts/bench-windows):
-// for each program, the time from CreateProcess to its first visible
-// top-level window, and its peak working set once that window takes input.
+// for each program, the time from CreateProcess to its first top-level
+// window shown with the keyboard focus on one of its controls (the moment
+// the user can type into it), and its peak working set once it takes input.
 // The programs start in turns, in an order that alternates round by round,
 // so that both see the same machine.
 //
@@ -30,6 +31,7 @@ struct TProgram {
 
 struct TFind {
     DWORD ProcessId;
+    DWORD ThreadId;
     HWND Found;
 };
 
@@ -42,8 +44,15 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM parameter)
     // window that stands for a program on the taskbar has none).
     RECT bounds {};
     GetWindowRect(window, &bounds);
-    if (processId == find->ProcessId && IsWindowVisible(window) && GetWindowTextLengthW(window) > 0
-        && bounds.right > bounds.left && bounds.bottom > bounds.top) {
+    if (processId != find->ProcessId || !IsWindowVisible(window) || GetWindowTextLengthW(window) == 0
+        || bounds.right <= bounds.left || bounds.bottom <= bounds.top)
+        return TRUE;
+    // Shown is not yet ready: where the first focus is set (before the
+    // window is shown, on its first activation, or after it is painted) is
+    // the program's own affair, and the user can type only once it is set.
+    GUITHREADINFO thread {};
+    thread.cbSize = sizeof(thread);
+    if (GetGUIThreadInfo(find->ThreadId, &thread) && thread.hwndFocus && IsChild(window, thread.hwndFocus)) {
         find->Found = window;
         return FALSE;
     }
@@ -69,7 +78,7 @@ bool StartOnce(TProgram &program)
     if (!CreateProcessW(
             program.Path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
-    TFind find {process.dwProcessId, nullptr};
+    TFind find {process.dwProcessId, process.dwThreadId, nullptr};
     const ULONGLONG end = GetTickCount64() + kTimeoutMs;
     // Polled: the window shows up in another process, which sends no word.
     while (!find.Found && GetTickCount64() < end) {

@@ -36,7 +36,7 @@ def main():
     (program_ms, program_peak), (peer_ms, peer_peak) = medians["program"], medians["peer"]
     time_ratio, memory_ratio = program_ms / peer_ms, program_peak / peer_peak
     print(f"{rounds} starts each, interleaved, under Wine; medians:")
-    print(f"  start to window shown: program {program_ms:.1f} ms, peer {peer_ms:.1f} ms, ratio {time_ratio:.3f}")
+    print(f"  start to window shown and focused: program {program_ms:.1f} ms, peer {peer_ms:.1f} ms, ratio {time_ratio:.3f}")
     print(f"  peak working set:      program {program_peak / 1024:.0f} KiB, peer {peer_peak / 1024:.0f} KiB, "
           f"ratio {memory_ratio:.3f}")
     print(f"  program file:          program {program.stat().st_size} bytes, peer {peer.stat().st_size} bytes")
