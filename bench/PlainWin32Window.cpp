@@ -18,7 +18,7 @@ HFONT CreateTimesFont(int height, BYTE charSet)
         DEFAULT_QUALITY, DEFAULT_PITCH, L"Times New Roman");
 }
 
-struct TControlSpec {
+struct TChildWindow {
     const wchar_t *ClassName;
     const wchar_t *Text;
     DWORD Style;
@@ -29,7 +29,7 @@ struct TControlSpec {
 
 // Created in this order: the labels, then the button and the picker, the
 // two that take the focus, in tab order.
-constexpr TControlSpec kControls[] = {
+constexpr TChildWindow kControls[] = {
     {L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 16, 104, 7, 33, -29, TURKISH_CHARSET},
     {L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 16, 136, 3, 16, -13, TURKISH_CHARSET},
     {L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 24, 56, 9, 43, -37, TURKISH_CHARSET},
@@ -45,13 +45,13 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CREATE: {
         HINSTANCE instance = reinterpret_cast<CREATESTRUCTW *>(lParam)->hInstance;
         for (int i = 0; i < static_cast<int>(ARRAYSIZE(kControls)); ++i) {
-            const TControlSpec &spec = kControls[i];
-            HWND control = CreateWindowExW(0, spec.ClassName, spec.Text, WS_CHILD | WS_VISIBLE | spec.Style, spec.Left,
-                spec.Top, spec.Width, spec.Height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)),
-                instance, nullptr);
-            g_fonts[i] = CreateTimesFont(spec.FontHeight, spec.CharSet);
+            const TChildWindow &child = kControls[i];
+            HWND control = CreateWindowExW(0, child.ClassName, child.Text, WS_CHILD | WS_VISIBLE | child.Style,
+                child.Left, child.Top, child.Width, child.Height, window,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), instance, nullptr);
+            g_fonts[i] = CreateTimesFont(child.FontHeight, child.CharSet);
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_fonts[i]), FALSE);
-            if (lstrcmpW(spec.ClassName, DATETIMEPICK_CLASSW) == 0) {
+            if (lstrcmpW(child.ClassName, DATETIMEPICK_CLASSW) == 0) {
                 SYSTEMTIME value = {2017, 1, 1, 23, 14, 50, 19, 975};
                 SendMessageW(control, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
             }
