@@ -56,6 +56,12 @@ void TPickerValue::SetTime(TDateTime Value)
 void TPickerValue::Changed(const TDateTimeRecord &Reported)
 {
     if (!m_lastChange) {
+        // The day the value shows already, reported again as the field takes
+        // the focus or a key, changes nothing: rule 1 with it would move a
+        // value within half a millisecond of midnight, which shows the next
+        // day, by a day.
+        if (TCalendarDate {Reported.Year, Reported.Month, Reported.Day} == Date())
+            return;
         SetDate(RecordToValue(Reported));
         return;
     }

@@ -48,7 +48,7 @@ public:
     void SetTime(TDateTime Value);
 
     // A change the control reports. With the calendar closed, the record's
-    // date is set by rule 1. With the calendar dropped down, the record
+    // date is set by rule 1, unless it is the date shown already. With the calendar dropped down, the record
     // becomes the last change and the value is the record's value as it is,
     // its time of day to the millisecond.
     void Changed(const TDateTimeRecord &Reported);

@@ -228,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(PickerValue, DropDownCalendar,
         TCalendarCase {
             "the last of two choices", StoredValue, {{1990, 4, 3}, {2017, 1, 17}}, January17 + ChosenFraction}));
 
+// Values the record rounds to the millisecond, some of them into the next
+// day, which the control then shows.
+const TStartCase RoundedValues[] = {{"stored value", StoredValue}, {"day 0", 0.0}, {"negative day", NegativeStored},
+    {"first day", -693593.0}, {"last millisecond of the last day", 2958465.9999999884},
+    {"within half a millisecond of midnight", 45818.999999995},
+    {"negative, within half a millisecond of midnight", -45818.999999995}};
+
 class ClosedWithoutAChoice : public testing::TestWithParam<TStartCase> { };
 
 TEST_P(ClosedWithoutAChoice, LeavesTheValueBitForBit)
@@ -238,14 +245,19 @@ TEST_P(ClosedWithoutAChoice, LeavesTheValueBitForBit)
     EXPECT_TRUE(SameBits(Held.Value(), GetParam().Start));
 }
 
-// Values the record rounds to the millisecond, some of them into the next
-// day, which the control then shows.
-INSTANTIATE_TEST_SUITE_P(PickerValue, ClosedWithoutAChoice,
-    testing::Values(TStartCase {"stored value", StoredValue}, TStartCase {"day 0", 0.0},
-        TStartCase {"negative day", NegativeStored}, TStartCase {"first day", -693593.0},
-        TStartCase {"last millisecond of the last day", 2958465.9999999884},
-        TStartCase {"within half a millisecond of midnight", 45818.999999995},
-        TStartCase {"negative, within half a millisecond of midnight", -45818.999999995}));
+INSTANTIATE_TEST_SUITE_P(PickerValue, ClosedWithoutAChoice, testing::ValuesIn(RoundedValues));
+
+// The field reports the date it shows as it takes the focus or a key.
+class ShownDateReported : public testing::TestWithParam<TStartCase> { };
+
+TEST_P(ShownDateReported, LeavesTheValueBitForBit)
+{
+    TPickerValue Held(GetParam().Start);
+    Held.Changed(Held.RecordOf(Held.Date()));
+    EXPECT_TRUE(SameBits(Held.Value(), GetParam().Start));
+}
+
+INSTANTIATE_TEST_SUITE_P(PickerValue, ShownDateReported, testing::ValuesIn(RoundedValues));
 
 TEST(PickerValue, ChosenDayTakesTheControlsTimeOfDay)
 {
