@@ -33,13 +33,6 @@ constexpr std::array<char16_t, 256> Chart()
     return Characters;
 }
 
-constexpr std::array<char16_t, 256> TheChart = Chart();
-
-static_assert(TheChart[0xFD] == u'ı' && TheChart[0x49] == u'I' && TheChart[0xDD] == u'İ',
-    "Turkish has a dotless small i and a dotted capital I beside ASCII's i and I");
-static_assert(std::count(TheChart.begin(), TheChart.end(), UnassignedCharacter) == 7,
-    "the code page leaves 0x81, 0x8D to 0x90, 0x9D and 0x9E unassigned");
-
 [[noreturn]] void RefuseUtf8()
 {
     throw std::runtime_error("Text has no code page 1254 form");
@@ -47,7 +40,14 @@ static_assert(std::count(TheChart.begin(), TheChart.end(), UnassignedCharacter) 
 
 } // namespace
 
-const std::array<char16_t, 256> CodePage1254Characters = TheChart;
+// A constant expression, so that the chart is checked as it is compiled.
+constexpr std::array<char16_t, 256> CodePage1254Characters = Chart();
+
+static_assert(CodePage1254Characters[0xFD] == u'ı' && CodePage1254Characters[0x49] == u'I'
+        && CodePage1254Characters[0xDD] == u'İ',
+    "Turkish has a dotless small i and a dotted capital I beside ASCII's i and I");
+static_assert(std::count(CodePage1254Characters.begin(), CodePage1254Characters.end(), UnassignedCharacter) == 7,
+    "the code page leaves 0x81, 0x8D to 0x90, 0x9D and 0x9E unassigned");
 
 std::string Utf8ToCodePage1254(std::string_view Utf8)
 {

@@ -33,6 +33,7 @@ public:
     // The window's position on the screen, frame included, in pixels.
     void SetLeft(int Value);
     void SetTop(int Value);
+    // The size of its client area, in pixels.
     void SetClientWidth(int Value);
     void SetClientHeight(int Value);
     // A dialog has a caption with only a close button, a thin frame and a

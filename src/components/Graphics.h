@@ -23,12 +23,10 @@ struct TFontStyles {
     friend bool operator==(const TFontStyles &, const TFontStyles &) = default;
 };
 
-// The charsets a font can be requested in, by their Windows values (LOGFONT's
-// lfCharSet): the glyphs a face must have for the text. Qt's fonts are Unicode
-// and need none of them.
-inline constexpr uint8_t AnsiCharset = 0;
+// A font's charset is its Windows value (LOGFONT's lfCharSet: 0 ANSI, 162
+// Turkish, as a form description stores it): the glyphs a face must have for
+// the text. Qt's fonts are Unicode and need none of them.
 inline constexpr uint8_t DefaultCharset = 1;
-inline constexpr uint8_t TurkishCharset = 162;
 
 struct TFont {
     // The typeface name, in UTF-8.
