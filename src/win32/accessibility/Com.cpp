@@ -17,7 +17,6 @@ HMODULE SystemLibrary(const wchar_t *Name)
 struct TCom {
     decltype(&CoInitializeEx) Initialize = nullptr;
     decltype(&CoUninitialize) Uninitialize = nullptr;
-    decltype(&CoCreateInstance) CreateInstance = nullptr;
     bool Initialized = false;
 };
 
@@ -28,9 +27,7 @@ TCom &Com()
         const HMODULE Ole = SystemLibrary(L"ole32.dll");
         Found.Initialize = SystemFunction<HRESULT WINAPI(LPVOID, DWORD)>(Ole, "CoInitializeEx");
         Found.Uninitialize = SystemFunction<void WINAPI()>(Ole, "CoUninitialize");
-        Found.CreateInstance =
-            SystemFunction<HRESULT WINAPI(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID *)>(Ole, "CoCreateInstance");
-        if (Found.Initialize && Found.Uninitialize && Found.CreateInstance)
+        if (Found.Initialize && Found.Uninitialize)
             Found.Initialized = SUCCEEDED(Found.Initialize(nullptr, COINIT_APARTMENTTHREADED));
         return Found;
     }();
@@ -60,14 +57,6 @@ bool StartCom()
 {
     g_used = true;
     return Com().Initialized;
-}
-
-bool CreateComObject(REFCLSID Class, REFIID Interface, void **Object)
-{
-    *Object = nullptr;
-    TCom &Loaded = Com();
-    return StartCom() && SUCCEEDED(Loaded.CreateInstance(Class, nullptr, CLSCTX_INPROC_SERVER, Interface, Object))
-        && *Object;
 }
 
 BSTR AllocateBstr(const wchar_t *Text, UINT Length)
