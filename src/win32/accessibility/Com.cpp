@@ -1,18 +1,10 @@
 #include "win32/accessibility/Com.h"
 
+#include "win32/accessibility/SystemFunction.h"
+
 #include <objbase.h>
 
 namespace {
-
-template <class TFunction> TFunction *SystemFunction(HMODULE Module, const char *Name)
-{
-    return Module ? reinterpret_cast<TFunction *>(reinterpret_cast<void *>(GetProcAddress(Module, Name))) : nullptr;
-}
-
-HMODULE SystemLibrary(const wchar_t *Name)
-{
-    return LoadLibraryExW(Name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
 
 struct TCom {
     decltype(&CoInitializeEx) Initialize = nullptr;
@@ -24,9 +16,8 @@ TCom &Com()
 {
     static TCom Loaded = [] {
         TCom Found;
-        const HMODULE Ole = SystemLibrary(L"ole32.dll");
-        Found.Initialize = SystemFunction<HRESULT WINAPI(LPVOID, DWORD)>(Ole, "CoInitializeEx");
-        Found.Uninitialize = SystemFunction<void WINAPI()>(Ole, "CoUninitialize");
+        Found.Initialize = SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        Found.Uninitialize = SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
         if (Found.Initialize && Found.Uninitialize)
             Found.Initialized = SUCCEEDED(Found.Initialize(nullptr, COINIT_APARTMENTTHREADED));
         return Found;
@@ -41,11 +32,8 @@ struct TAutomation {
 
 const TAutomation &Automation()
 {
-    static const TAutomation Loaded = [] {
-        const HMODULE Automation = SystemLibrary(L"oleaut32.dll");
-        return TAutomation {SystemFunction<BSTR WINAPI(const OLECHAR *, UINT)>(Automation, "SysAllocStringLen"),
-            SystemFunction<void WINAPI(BSTR)>(Automation, "SysFreeString")};
-    }();
+    static const TAutomation Loaded {SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen"),
+        SystemFunction<decltype(SysFreeString)>(L"oleaut32.dll", "SysFreeString")};
     return Loaded;
 }
 
