@@ -58,6 +58,11 @@ void TFormPeer::CreateFormWindow()
     if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), Template.Get(), ApplicationWindow(), FormDialogProcedure,
             reinterpret_cast<LPARAM>(this)))
         throw std::runtime_error("The form's window cannot be created");
+    TrimSystemMenu();
+}
+
+void TFormPeer::TrimSystemMenu()
+{
     // A dialog's system menu offers only Move and Close.
     if (m_border == TForm::bsDialog)
         if (HMENU Menu = GetSystemMenu(Window(), FALSE))
@@ -275,12 +280,10 @@ void TFormPeer::ApplyBorderStyle()
         return;
     SetWindowLongPtrW(Window, GWL_STYLE, Style);
     SetWindowLongPtrW(Window, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
-    // A dialog's system menu offers only Move and Close.
+    // The system menu as the new border style has it: the standard one,
+    // trimmed again for a dialog.
     GetSystemMenu(Window, TRUE);
-    if (m_border == TForm::bsDialog)
-        if (HMENU Menu = GetSystemMenu(Window, FALSE))
-            for (const UINT Command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
-                DeleteMenu(Menu, Command, MF_BYCOMMAND);
+    TrimSystemMenu();
     SetWindowPos(
         Window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

@@ -73,6 +73,8 @@ private:
     void CreateFormWindow();
     // Sets the window styles of its border style.
     void ApplyBorderStyle();
+    // Leaves only Move and Close on a dialog's system menu.
+    void TrimSystemMenu();
     void Place() override;
     // Tab stops in tab order first, then the other controls from the top down:
     // the tab order and the order in which assistive technology reads; each of
