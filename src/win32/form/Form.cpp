@@ -14,24 +14,6 @@ namespace {
 
 constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
 
-// A private dialog class: a window procedure of its own that passes what it
-// does not handle to DefDlgProcW, with the dialog manager's extra bytes
-// (DLGWINDOWEXTRA).
-ATOM FormClass(WNDPROC Procedure = nullptr)
-{
-    static const ATOM Atom = [Procedure] {
-        WNDCLASSEXW Class {};
-        Class.cbSize = sizeof Class;
-        Class.lpfnWndProc = Procedure;
-        Class.cbWndExtra = DLGWINDOWEXTRA;
-        Class.hInstance = GetModuleHandleW(nullptr);
-        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        Class.lpszClassName = FormClassName;
-        return RegisterClassExW(&Class);
-    }();
-    return Atom;
-}
-
 // The form's messages all go to the class's window procedure; the dialog
 // procedure that CreateDialogIndirectParamW requires has nothing to add.
 INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
@@ -41,11 +23,29 @@ INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 
 } // namespace
 
+ATOM TFormPeer::FormClass()
+{
+    // A private dialog class: a window procedure of its own that passes what
+    // it does not handle to DefDlgProcW, with the dialog manager's extra bytes
+    // (DLGWINDOWEXTRA).
+    static const ATOM Atom = [] {
+        WNDCLASSEXW Class {};
+        Class.cbSize = sizeof Class;
+        Class.lpfnWndProc = &TFormPeer::Procedure;
+        Class.cbWndExtra = DLGWINDOWEXTRA;
+        Class.hInstance = GetModuleHandleW(nullptr);
+        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        Class.lpszClassName = FormClassName;
+        return RegisterClassExW(&Class);
+    }();
+    return Atom;
+}
+
 TFormPeer::TFormPeer(TForm &Form)
     : TControlPeer(Form)
     , m_background(GetSysColor(COLOR_BTNFACE))
 {
-    if (!FormClass(&TFormPeer::Procedure))
+    if (!FormClass())
         throw std::runtime_error("The form's window class cannot be registered");
 }
 

@@ -61,6 +61,8 @@ public:
     static TFormPeer *OfForm(HWND Window);
 
 private:
+    // The form's window class, registered on the first call, with Procedure.
+    static ATOM FormClass();
     static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT OnActivate(WPARAM WParam, LPARAM LParam);
