@@ -315,7 +315,6 @@ void TFormPeer::Place()
 
 void TFormPeer::ScaleTo(UINT Dpi)
 {
-    m_dpi = Dpi;
     TFont Measure = m_formFont;
     if (static_cast<int>(Dpi) != m_designPixelsPerInch)
         Measure.Height = FormFontHeightAt(Measure.Height, static_cast<int>(Dpi), m_designPixelsPerInch);

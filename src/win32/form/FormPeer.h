@@ -41,7 +41,6 @@ public:
     // The DPI of the window's monitor, or, before the window is created, of
     // the monitor at its position.
     UINT DpiWhereShown() const;
-    const TScreenScaling &LayoutScaling() const { return m_scaling; }
 
     TParentPeer *AsParent() override { return this; }
     HWND ParentWindow() const override { return Window(); }
@@ -102,11 +101,8 @@ private:
     int m_designPixelsPerInch = USER_DEFAULT_SCREEN_DPI;
     int m_designTextHeight = 13;
     TScreenScaling m_scaling;
-    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_activated = false;
     // Positioned and z-ordered once laid out for its DPI (ScaleTo), not at
     // every property set before.
     bool m_laidOut = false;
-
-    friend class TControlPeer;
 };
