@@ -27,6 +27,22 @@ bool SameTime(const SYSTEMTIME &A, const SYSTEMTIME &B)
         && A.wMinute == B.wMinute && A.wSecond == B.wSecond && A.wMilliseconds == B.wMilliseconds;
 }
 
+// The picker's date range (DTM_SETRANGE): the days that both the control and
+// the age computation support.
+SYSTEMTIME FirstDay()
+{
+    // The control computes Gregorian dates from 1753 on, the first year the
+    // Gregorian calendar was in use in all of it (About Date and Time Picker
+    // Controls); the age computation holds years 1 to 9999.
+    return SYSTEMTIME {1753, 1, 1, 1, 0, 0, 0, 0};
+}
+
+SYSTEMTIME LastDay()
+{
+    // The last day whose every time of day the age computation encodes.
+    return SYSTEMTIME {9999, 12, 5, 31, 23, 59, 59, 999};
+}
+
 } // namespace
 
 TDateTimePickerPeer::TDateTimePickerPeer(TDateTimePicker &Picker)
@@ -41,20 +57,6 @@ TDateTimePickerPeer::~TDateTimePickerPeer()
     // The control is destroyed first; it paints with the background's brush
     // until then.
     DestroyControlWindow();
-}
-
-SYSTEMTIME TDateTimePickerPeer::FirstDay()
-{
-    // The control computes Gregorian dates from 1753 on, the first year the
-    // Gregorian calendar was in use in all of it (About Date and Time Picker
-    // Controls); the age computation holds years 1 to 9999.
-    return SYSTEMTIME {1753, 1, 1, 1, 0, 0, 0, 0};
-}
-
-SYSTEMTIME TDateTimePickerPeer::LastDay()
-{
-    // The last day whose every time of day the age computation encodes.
-    return SYSTEMTIME {9999, 12, 5, 31, 23, 59, 59, 999};
 }
 
 void TDateTimePickerPeer::Create()
