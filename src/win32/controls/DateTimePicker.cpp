@@ -166,8 +166,8 @@ void TDateTimePickerPeer::ColorCalendar()
         {MCSC_MONTHBK, RGB(255, 255, 255)},
         {MCSC_TRAILINGTEXT, GetSysColor(COLOR_INACTIVECAPTIONTEXT)},
     };
-    for (const auto &[Part, Color] : CalendarColors)
-        SendMessageW(Calendar, MCM_SETCOLOR, static_cast<WPARAM>(Part), static_cast<LPARAM>(Color));
+    for (const auto &[Element, Color] : CalendarColors)
+        SendMessageW(Calendar, MCM_SETCOLOR, static_cast<WPARAM>(Element), static_cast<LPARAM>(Color));
 }
 
 TBounds TDateTimePickerPeer::PlacedBounds() const
