@@ -1,6 +1,7 @@
 #include "win32/controls/DateTimePicker.h"
 
 #include "components/DateTimePicker.h"
+#include "win32/SystemTime.h"
 #include "win32/base/NewerWindows.h"
 
 #include <commctrl.h>
@@ -8,18 +9,6 @@
 #include <memory>
 
 namespace {
-
-SYSTEMTIME SystemTimeOf(const TDateTimeRecord &Record)
-{
-    return SYSTEMTIME {Record.Year, Record.Month, Record.DayOfWeek, Record.Day, Record.Hour, Record.Minute,
-        Record.Second, Record.Millisecond};
-}
-
-TDateTimeRecord RecordOf(const SYSTEMTIME &Time)
-{
-    return TDateTimeRecord {Time.wYear, Time.wMonth, Time.wDay, Time.wDayOfWeek, Time.wHour, Time.wMinute, Time.wSecond,
-        Time.wMilliseconds};
-}
 
 bool SameTime(const SYSTEMTIME &A, const SYSTEMTIME &B)
 {
