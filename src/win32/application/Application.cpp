@@ -20,6 +20,8 @@
 namespace {
 
 constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
+// Posted to the application window: the foremost form is to be activated.
+constexpr UINT ActivateFormMessage = WM_APP;
 // Posted to the application window: the taskbar button is due.
 constexpr UINT ShowEntryMessage = WM_APP + 1;
 
@@ -139,9 +141,9 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         if (LOWORD(WParam) != WA_INACTIVE)
             if (TForm *Main = Application->MainForm())
                 if (IsWindowVisible(Main->Peer().Window()))
-                    PostMessageW(m_window, WM_APP, 0, 0);
+                    PostMessageW(m_window, ActivateFormMessage, 0, 0);
         return 0;
-    case WM_APP:
+    case ActivateFormMessage:
         if (TForm *Main = Application->MainForm())
             SetActiveWindow(GetLastActivePopup(Main->Peer().Window()));
         return 0;
