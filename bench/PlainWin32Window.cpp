@@ -63,10 +63,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 128));
         return reinterpret_cast<LRESULT>(GetStockObject(GRAY_BRUSH));
     case WM_DESTROY:
-        for (HFONT font : g_fonts)
-            DeleteObject(font);
         PostQuitMessage(0);
         return 0;
+    case WM_NCDESTROY:
+        // The controls use their fonts until they are destroyed, which is
+        // after WM_DESTROY and before WM_NCDESTROY.
+        for (HFONT font : g_fonts)
+            DeleteObject(font);
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

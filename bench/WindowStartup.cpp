@@ -66,7 +66,10 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-bool StartOnce(TProgram &program)
+// How one start went.
+enum class TStart { Measured, NoWindow, NoMemoryInfo };
+
+TStart StartOnce(TProgram &program)
 {
     LARGE_INTEGER frequency, started, shown;
     QueryPerformanceFrequency(&frequency);
@@ -77,7 +80,7 @@ bool StartOnce(TProgram &program)
     QueryPerformanceCounter(&started);
     if (!CreateProcessW(
             program.Path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
+        return TStart::NoWindow;
     TFind find {process.dwProcessId, process.dwThreadId, nullptr};
     const ULONGLONG end = GetTickCount64() + kTimeoutMs;
     // Polled: the window shows up in another process, which sends no word.
@@ -87,26 +90,32 @@ bool StartOnce(TProgram &program)
             Sleep(1);
     }
     QueryPerformanceCounter(&shown);
-    bool measured = find.Found != nullptr;
-    if (measured) {
+    TStart result = TStart::NoWindow;
+    if (find.Found) {
         WaitForInputIdle(process.hProcess, kTimeoutMs);
         PROCESS_MEMORY_COUNTERS memory {};
         memory.cb = sizeof(memory);
-        measured = GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory)) != 0;
-        const double milliseconds =
-            1000.0 * static_cast<double>(shown.QuadPart - started.QuadPart) / static_cast<double>(frequency.QuadPart);
-        program.Milliseconds.push_back(milliseconds);
-        program.PeakBytes.push_back(static_cast<double>(memory.PeakWorkingSetSize));
-        std::printf("start\t%ls\t%.1f\t%llu\n", program.Name.c_str(), milliseconds,
-            static_cast<unsigned long long>(memory.PeakWorkingSetSize));
-        std::fflush(stdout);
+        // Recorded only with both figures: a start without its peak working
+        // set would count in one median and not in the other.
+        if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory))) {
+            const double milliseconds = 1000.0 * static_cast<double>(shown.QuadPart - started.QuadPart)
+                / static_cast<double>(frequency.QuadPart);
+            program.Milliseconds.push_back(milliseconds);
+            program.PeakBytes.push_back(static_cast<double>(memory.PeakWorkingSetSize));
+            std::printf("start\t%ls\t%.1f\t%llu\n", program.Name.c_str(), milliseconds,
+                static_cast<unsigned long long>(memory.PeakWorkingSetSize));
+            std::fflush(stdout);
+            result = TStart::Measured;
+        } else {
+            result = TStart::NoMemoryInfo;
+        }
         PostMessageW(find.Found, WM_CLOSE, 0, 0);
     }
     if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
         TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return measured;
+    return result;
 }
 
 } // namespace
@@ -129,8 +138,16 @@ int wmain(int argc, wchar_t **argv)
     for (int round = 0; round < rounds; ++round) {
         for (size_t turn = 0; turn < programs.size(); ++turn) {
             TProgram &program = programs[round % 2 ? programs.size() - 1 - turn : turn];
-            if (!StartOnce(program)) {
+            switch (StartOnce(program)) {
+            case TStart::Measured:
+                break;
+            case TStart::NoWindow:
                 std::fprintf(stderr, "WindowStartup: %ls showed no window\n", program.Name.c_str());
+                return 1;
+            case TStart::NoMemoryInfo:
+                std::fprintf(stderr,
+                    "WindowStartup: %ls showed its window, but its peak working set could not be read\n",
+                    program.Name.c_str());
                 return 1;
             }
         }

@@ -1,6 +1,7 @@
 #include "win32/accessibility/AccessibleText.h"
 
 #include "win32/accessibility/Com.h"
+#include "win32/accessibility/SystemFunction.h"
 
 #include <oleacc.h>
 
@@ -13,16 +14,9 @@ struct TOleAcc {
 
 const TOleAcc &OleAcc()
 {
-    static const TOleAcc Loaded = [] {
-        TOleAcc Found;
-        if (HMODULE Module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            Found.CreateStandard = reinterpret_cast<decltype(&CreateStdAccessibleObject)>(
-                reinterpret_cast<void *>(GetProcAddress(Module, "CreateStdAccessibleObject")));
-            Found.Result = reinterpret_cast<decltype(&LresultFromObject)>(
-                reinterpret_cast<void *>(GetProcAddress(Module, "LresultFromObject")));
-        }
-        return Found;
-    }();
+    static const TOleAcc Loaded {
+        SystemFunction<decltype(CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject"),
+        SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject")};
     return Loaded;
 }
 

@@ -1,23 +1,14 @@
 #include "win32/accessibility/Com.h"
 
+#include "win32/accessibility/SystemFunction.h"
+
 #include <objbase.h>
 
 namespace {
 
-template <class TFunction> TFunction *SystemFunction(HMODULE Module, const char *Name)
-{
-    return Module ? reinterpret_cast<TFunction *>(reinterpret_cast<void *>(GetProcAddress(Module, Name))) : nullptr;
-}
-
-HMODULE SystemLibrary(const wchar_t *Name)
-{
-    return LoadLibraryExW(Name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
-
 struct TCom {
     decltype(&CoInitializeEx) Initialize = nullptr;
     decltype(&CoUninitialize) Uninitialize = nullptr;
-    decltype(&CoCreateInstance) CreateInstance = nullptr;
     bool Initialized = false;
 };
 
@@ -25,12 +16,9 @@ TCom &Com()
 {
     static TCom Loaded = [] {
         TCom Found;
-        const HMODULE Ole = SystemLibrary(L"ole32.dll");
-        Found.Initialize = SystemFunction<HRESULT WINAPI(LPVOID, DWORD)>(Ole, "CoInitializeEx");
-        Found.Uninitialize = SystemFunction<void WINAPI()>(Ole, "CoUninitialize");
-        Found.CreateInstance =
-            SystemFunction<HRESULT WINAPI(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID *)>(Ole, "CoCreateInstance");
-        if (Found.Initialize && Found.Uninitialize && Found.CreateInstance)
+        Found.Initialize = SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        Found.Uninitialize = SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+        if (Found.Initialize && Found.Uninitialize)
             Found.Initialized = SUCCEEDED(Found.Initialize(nullptr, COINIT_APARTMENTTHREADED));
         return Found;
     }();
@@ -44,11 +32,8 @@ struct TAutomation {
 
 const TAutomation &Automation()
 {
-    static const TAutomation Loaded = [] {
-        const HMODULE Automation = SystemLibrary(L"oleaut32.dll");
-        return TAutomation {SystemFunction<BSTR WINAPI(const OLECHAR *, UINT)>(Automation, "SysAllocStringLen"),
-            SystemFunction<void WINAPI(BSTR)>(Automation, "SysFreeString")};
-    }();
+    static const TAutomation Loaded {SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen"),
+        SystemFunction<decltype(SysFreeString)>(L"oleaut32.dll", "SysFreeString")};
     return Loaded;
 }
 
@@ -60,14 +45,6 @@ bool StartCom()
 {
     g_used = true;
     return Com().Initialized;
-}
-
-bool CreateComObject(REFCLSID Class, REFIID Interface, void **Object)
-{
-    *Object = nullptr;
-    TCom &Loaded = Com();
-    return StartCom() && SUCCEEDED(Loaded.CreateInstance(Class, nullptr, CLSCTX_INPROC_SERVER, Interface, Object))
-        && *Object;
 }
 
 BSTR AllocateBstr(const wchar_t *Text, UINT Length)

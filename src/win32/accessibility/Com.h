@@ -11,10 +11,6 @@
 // first call; false where COM is missing.
 bool StartCom();
 
-// Creates an in-process COM object of class Class in that apartment
-// (CoCreateInstance); false where COM or the class is missing.
-bool CreateComObject(REFCLSID Class, REFIID Interface, void **Object);
-
 // BSTRs, as MSAA and UI Automation take strings; null where oleaut32 is
 // missing.
 BSTR AllocateBstr(const wchar_t *Text, UINT Length);

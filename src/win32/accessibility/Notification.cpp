@@ -1,6 +1,7 @@
 #include "win32/accessibility/Notification.h"
 
 #include "win32/accessibility/Com.h"
+#include "win32/accessibility/SystemFunction.h"
 
 #include <iterator>
 
@@ -23,17 +24,9 @@ struct TUiAutomation {
 
 const TUiAutomation &UiAutomation()
 {
-    static const TUiAutomation Functions = [] {
-        TUiAutomation Found;
-        HMODULE Core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!Core)
-            return Found;
-        Found.HostProviderFromHwnd = reinterpret_cast<THostProviderFromHwnd *>(
-            reinterpret_cast<void *>(GetProcAddress(Core, "UiaHostProviderFromHwnd")));
-        Found.RaiseNotificationEvent = reinterpret_cast<TRaiseNotificationEvent *>(
-            reinterpret_cast<void *>(GetProcAddress(Core, "UiaRaiseNotificationEvent")));
-        return Found;
-    }();
+    static const TUiAutomation Functions {
+        SystemFunction<THostProviderFromHwnd>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd"),
+        SystemFunction<TRaiseNotificationEvent>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent")};
     return Functions;
 }
 

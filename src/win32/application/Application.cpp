@@ -20,6 +20,8 @@
 namespace {
 
 constexpr wchar_t ApplicationClassName[] = L"YasHesapla.Application";
+// Posted to the application window: the foremost form is to be activated.
+constexpr UINT ActivateFormMessage = WM_APP;
 // Posted to the application window: the taskbar button is due.
 constexpr UINT ShowEntryMessage = WM_APP + 1;
 
@@ -65,8 +67,13 @@ private:
     void EndSession();
 
     void SetIcons();
+    void DestroyIcons();
 
     HWND m_window = nullptr;
+    // The window's icons (WM_SETICON), which the window uses but does not own:
+    // loaded without LR_SHARED, they are destroyed once it is gone.
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
 };
 
 TApplication *Application = new TApplication;
@@ -139,9 +146,9 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         if (LOWORD(WParam) != WA_INACTIVE)
             if (TForm *Main = Application->MainForm())
                 if (IsWindowVisible(Main->Peer().Window()))
-                    PostMessageW(m_window, WM_APP, 0, 0);
+                    PostMessageW(m_window, ActivateFormMessage, 0, 0);
         return 0;
-    case WM_APP:
+    case ActivateFormMessage:
         if (TForm *Main = Application->MainForm())
             SetActiveWindow(GetLastActivePopup(Main->Peer().Window()));
         return 0;
@@ -157,10 +164,16 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
         if (WParam)
             EndSession();
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+    case WM_NCDESTROY: {
+        // The last message the window gets: the peer lets go of it, and the
+        // window's own clean-up follows; then its icons may go.
+        HWND Window = m_window;
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
         m_window = nullptr;
-        return 0;
+        const LRESULT Result = DefWindowProcW(Window, Message, WParam, LParam);
+        DestroyIcons();
+        return Result;
+    }
     default:
         return DefWindowProcW(m_window, Message, WParam, LParam);
     }
@@ -169,14 +182,31 @@ LRESULT TApplicationPeer::Handle(UINT Message, WPARAM WParam, LPARAM LParam)
 void TApplicationPeer::SetIcons()
 {
     // The taskbar button's icons, large and small, from MAINICON's images
-    // nearest the sizes the system metrics give.
+    // nearest the sizes the system metrics give. Not LR_SHARED: a shared
+    // image is found in the cache by its resource name whatever the size
+    // asked for, so the small icon would be the large one.
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
     const auto Icon = [Instance](int Width, int Height) {
-        return reinterpret_cast<LPARAM>(LoadImageW(
+        return static_cast<HICON>(LoadImageW(
             Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(Width), GetSystemMetrics(Height), LR_DEFAULTCOLOR));
     };
-    SendMessageW(m_window, WM_SETICON, ICON_BIG, Icon(SM_CXICON, SM_CYICON));
-    SendMessageW(m_window, WM_SETICON, ICON_SMALL, Icon(SM_CXSMICON, SM_CYSMICON));
+    const HICON Big = Icon(SM_CXICON, SM_CYICON);
+    const HICON Small = Icon(SM_CXSMICON, SM_CYSMICON);
+    SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Big));
+    SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Small));
+    // Icons set before are no longer in use.
+    DestroyIcons();
+    m_bigIcon = Big;
+    m_smallIcon = Small;
+}
+
+void TApplicationPeer::DestroyIcons()
+{
+    for (HICON *Icon : {&m_bigIcon, &m_smallIcon})
+        if (*Icon) {
+            DestroyIcon(*Icon);
+            *Icon = nullptr;
+        }
 }
 
 void TApplicationPeer::CloseMainForm()

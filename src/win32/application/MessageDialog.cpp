@@ -41,14 +41,13 @@ void LayOut(HWND Dialog, TMessageDialog &State)
     const int ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
 
     RECT TextBounds {0, 0, ScreenWidth / 2, 0};
-    HDC Screen = GetDC(Dialog);
-    const HGDIOBJ Old = SelectObject(Screen, State.Font.get());
-    DrawTextW(Screen, State.Text.c_str(), static_cast<int>(State.Text.size()), &TextBounds,
-        DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     SIZE Caption {};
-    GetTextExtentPoint32W(Screen, L"OK", 2, &Caption);
-    SelectObject(Screen, Old);
-    ReleaseDC(Dialog, Screen);
+    {
+        const TFontContext Context(State.Font.get(), Dialog);
+        DrawTextW(Context.Get(), State.Text.c_str(), static_cast<int>(State.Text.size()), &TextBounds,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        GetTextExtentPoint32W(Context.Get(), L"OK", 2, &Caption);
+    }
 
     const int Margin = Line;
     const int TextWidth = TextBounds.right - TextBounds.left;

@@ -16,7 +16,8 @@ TControlPeer::TControlPeer(TControl &Component)
 
 TControlPeer::~TControlPeer()
 {
-    if (m_child)
+    // A control set up by CreateChild is registered with its form.
+    if (!m_className.empty())
         Form().RemoveChild(*this);
     DestroyControlWindow();
 }
@@ -51,7 +52,6 @@ void TControlPeer::CreateChild(const wchar_t *ClassName, DWORD Style, DWORD ExSt
     m_style = Style;
     m_exStyle = ExStyle;
     Form().AddChild(*this);
-    m_child = true;
 }
 
 void TControlPeer::Realize(DWORD ExtraStyle)
@@ -59,7 +59,6 @@ void TControlPeer::Realize(DWORD ExtraStyle)
     if (m_window || m_className.empty())
         return;
     TParentPeer &Owner = Form();
-    m_laidOut = true;
     // The font first: the window is created at the size its font and its text
     // give it, and is not moved again.
     m_fontHandle = MakeFont(m_font, ScaledFontHeight());
@@ -153,16 +152,14 @@ void TControlPeer::SetAccessibleDescription(const std::string &Value)
 
 void TControlPeer::Rescale(const TScreenScaling &Scaling, UINT Dpi)
 {
-    // Already laid out for this DPI and scale: the font and the position stay
-    // as they are.
-    const bool Same = m_laidOut && Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
+    const bool Same = Dpi == m_dpi && Scaling.Scales() == m_scaling.Scales()
         && (!Scaling.Scales() || (Scaling.Multiplier == m_scaling.Multiplier && Scaling.Divisor == m_scaling.Divisor));
     m_scaling = Scaling;
     m_dpi = Dpi;
-    // A window not yet created is created so (Realize).
-    if (Same || !m_window)
+    // A window not yet created is created so (Realize); one already laid out
+    // for this DPI and scale keeps its font and its position.
+    if (!m_window || Same)
         return;
-    m_laidOut = true;
     SetFontHandle();
     Place();
 }

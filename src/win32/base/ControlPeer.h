@@ -67,7 +67,7 @@ public:
     void SetAccessibleDescription(const std::string &Value);
 
     // Lays the control out at Dpi, where the form's layout scales by Scaling.
-    virtual void Rescale(const TScreenScaling &Scaling, UINT Dpi);
+    void Rescale(const TScreenScaling &Scaling, UINT Dpi);
     // Creates the control's window as the form is laid out, with ExtraStyle
     // (WS_GROUP where a group of controls begins).
     void Realize(DWORD ExtraStyle);
@@ -103,7 +103,6 @@ protected:
     void DestroyControlWindow();
 
     TParentPeer &Form() const;
-    const TScreenScaling &Scaling() const { return m_scaling; }
     UINT Dpi() const { return m_dpi; }
     // The font's height at the DPI scale.
     int ScaledFontHeight() const;
@@ -127,12 +126,11 @@ private:
 
     TControl &m_component;
     HWND m_window = nullptr;
-    // Set up by CreateChild and registered with its form.
-    bool m_child = false;
     TBounds m_bounds;
     TFont m_font;
     TFontHandle m_fontHandle;
     TAccessibleText m_accessible;
+    // Set by CreateChild, for a control registered with its form.
     std::wstring m_className;
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
@@ -143,6 +141,4 @@ private:
     WNDPROC m_controlProcedure = nullptr;
     TScreenScaling m_scaling;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
-    // Positioned and given its font as its form is laid out.
-    bool m_laidOut = false;
 };

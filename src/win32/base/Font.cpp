@@ -31,33 +31,26 @@ TFontHandle MakeFont(const LOGFONTW &Font)
 TEXTMETRICW MeasureFont(HFONT Font)
 {
     TEXTMETRICW Metrics {};
-    HDC Screen = GetDC(nullptr);
-    const HGDIOBJ Old = SelectObject(Screen, Font);
-    GetTextMetricsW(Screen, &Metrics);
-    SelectObject(Screen, Old);
-    ReleaseDC(nullptr, Screen);
+    const TFontContext Screen(Font);
+    GetTextMetricsW(Screen.Get(), &Metrics);
     return Metrics;
 }
 
 SIZE MeasureText(HFONT Font, const std::wstring &Text, UINT Flags)
 {
     RECT Bounds {0, 0, 0, 0};
-    HDC Screen = GetDC(nullptr);
-    const HGDIOBJ Old = SelectObject(Screen, Font);
-    DrawTextW(Screen, Text.c_str(), static_cast<int>(Text.size()), &Bounds, Flags | DT_CALCRECT);
-    SelectObject(Screen, Old);
-    ReleaseDC(nullptr, Screen);
+    {
+        const TFontContext Screen(Font);
+        DrawTextW(Screen.Get(), Text.c_str(), static_cast<int>(Text.size()), &Bounds, Flags | DT_CALCRECT);
+    }
     return SIZE {Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
 }
 
 int TextHeightOf(HFONT Font)
 {
     SIZE Size {};
-    HDC Screen = GetDC(nullptr);
-    const HGDIOBJ Old = SelectObject(Screen, Font);
-    GetTextExtentPoint32W(Screen, L"0", 1, &Size);
-    SelectObject(Screen, Old);
-    ReleaseDC(nullptr, Screen);
+    const TFontContext Screen(Font);
+    GetTextExtentPoint32W(Screen.Get(), L"0", 1, &Size);
     return Size.cy;
 }
 

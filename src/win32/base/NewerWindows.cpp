@@ -1,17 +1,8 @@
 #include "win32/base/NewerWindows.h"
 
-namespace {
+#include "win32/accessibility/SystemFunction.h"
 
-// A function of a system DLL that the program links to anyway, or null.
-template <class TFunction> TFunction *SystemFunction(const wchar_t *Library, const char *Name)
-{
-    HMODULE Module = GetModuleHandleW(Library);
-    if (!Module)
-        Module = LoadLibraryExW(Library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!Module)
-        return nullptr;
-    return reinterpret_cast<TFunction *>(reinterpret_cast<void *>(GetProcAddress(Module, Name)));
-}
+namespace {
 
 UINT SystemDpi()
 {
@@ -20,10 +11,6 @@ UINT SystemDpi()
     ReleaseDC(nullptr, Screen);
     return Dpi > 0 ? static_cast<UINT>(Dpi) : USER_DEFAULT_SCREEN_DPI;
 }
-
-} // namespace
-
-namespace {
 
 UINT DpiOfMonitor(HMONITOR Monitor)
 {

@@ -1,6 +1,7 @@
 #include "win32/controls/DateTimePicker.h"
 
 #include "components/DateTimePicker.h"
+#include "win32/SystemTime.h"
 #include "win32/base/NewerWindows.h"
 
 #include <commctrl.h>
@@ -9,22 +10,26 @@
 
 namespace {
 
-SYSTEMTIME SystemTimeOf(const TDateTimeRecord &Record)
-{
-    return SYSTEMTIME {Record.Year, Record.Month, Record.DayOfWeek, Record.Day, Record.Hour, Record.Minute,
-        Record.Second, Record.Millisecond};
-}
-
-TDateTimeRecord RecordOf(const SYSTEMTIME &Time)
-{
-    return TDateTimeRecord {Time.wYear, Time.wMonth, Time.wDay, Time.wDayOfWeek, Time.wHour, Time.wMinute, Time.wSecond,
-        Time.wMilliseconds};
-}
-
 bool SameTime(const SYSTEMTIME &A, const SYSTEMTIME &B)
 {
     return A.wYear == B.wYear && A.wMonth == B.wMonth && A.wDay == B.wDay && A.wHour == B.wHour
         && A.wMinute == B.wMinute && A.wSecond == B.wSecond && A.wMilliseconds == B.wMilliseconds;
+}
+
+// The picker's date range (DTM_SETRANGE): the days that both the control and
+// the age computation support.
+SYSTEMTIME FirstDay()
+{
+    // The control computes Gregorian dates from 1753 on, the first year the
+    // Gregorian calendar was in use in all of it (About Date and Time Picker
+    // Controls); the age computation holds years 1 to 9999.
+    return SYSTEMTIME {1753, 1, 1, 1, 0, 0, 0, 0};
+}
+
+SYSTEMTIME LastDay()
+{
+    // The last day whose every time of day the age computation encodes.
+    return SYSTEMTIME {9999, 12, 5, 31, 23, 59, 59, 999};
 }
 
 } // namespace
@@ -41,20 +46,6 @@ TDateTimePickerPeer::~TDateTimePickerPeer()
     // The control is destroyed first; it paints with the background's brush
     // until then.
     DestroyControlWindow();
-}
-
-SYSTEMTIME TDateTimePickerPeer::FirstDay()
-{
-    // The control computes Gregorian dates from 1753 on, the first year the
-    // Gregorian calendar was in use in all of it (About Date and Time Picker
-    // Controls); the age computation holds years 1 to 9999.
-    return SYSTEMTIME {1753, 1, 1, 1, 0, 0, 0, 0};
-}
-
-SYSTEMTIME TDateTimePickerPeer::LastDay()
-{
-    // The last day whose every time of day the age computation encodes.
-    return SYSTEMTIME {9999, 12, 5, 31, 23, 59, 59, 999};
 }
 
 void TDateTimePickerPeer::Create()
@@ -164,8 +155,8 @@ void TDateTimePickerPeer::ColorCalendar()
         {MCSC_MONTHBK, RGB(255, 255, 255)},
         {MCSC_TRAILINGTEXT, GetSysColor(COLOR_INACTIVECAPTIONTEXT)},
     };
-    for (const auto &[Part, Color] : CalendarColors)
-        SendMessageW(Calendar, MCM_SETCOLOR, static_cast<WPARAM>(Part), static_cast<LPARAM>(Color));
+    for (const auto &[Element, Color] : CalendarColors)
+        SendMessageW(Calendar, MCM_SETCOLOR, static_cast<WPARAM>(Element), static_cast<LPARAM>(Color));
 }
 
 TBounds TDateTimePickerPeer::PlacedBounds() const

@@ -27,11 +27,6 @@ public:
     LRESULT Notify(const NMHDR &Header) override;
     HBRUSH ControlColor(HDC Context) override;
 
-    // The picker's date range (DTM_SETRANGE): the days that both the control
-    // and the age computation support.
-    static SYSTEMTIME FirstDay();
-    static SYSTEMTIME LastDay();
-
 private:
     void Prepare() override;
     TBounds PlacedBounds() const override;

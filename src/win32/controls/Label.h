@@ -23,11 +23,10 @@ public:
     void SetAccessibleName(const std::string &Value) override;
     HBRUSH ControlColor(HDC Context) override;
 
+private:
     // The size the text takes in the label's font: its widest line, and a
     // line's height for each line; an empty text measures as one space.
     SIZE TextSize() const;
-
-private:
     std::wstring InitialText() const override;
     TBounds PlacedBounds() const override;
     void FontChanged() override;

@@ -14,24 +14,6 @@ namespace {
 
 constexpr wchar_t FormClassName[] = L"YasHesapla.Form";
 
-// A private dialog class: a window procedure of its own that passes what it
-// does not handle to DefDlgProcW, with the dialog manager's extra bytes
-// (DLGWINDOWEXTRA).
-ATOM FormClass(WNDPROC Procedure = nullptr)
-{
-    static const ATOM Atom = [Procedure] {
-        WNDCLASSEXW Class {};
-        Class.cbSize = sizeof Class;
-        Class.lpfnWndProc = Procedure;
-        Class.cbWndExtra = DLGWINDOWEXTRA;
-        Class.hInstance = GetModuleHandleW(nullptr);
-        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        Class.lpszClassName = FormClassName;
-        return RegisterClassExW(&Class);
-    }();
-    return Atom;
-}
-
 // The form's messages all go to the class's window procedure; the dialog
 // procedure that CreateDialogIndirectParamW requires has nothing to add.
 INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
@@ -41,11 +23,29 @@ INT_PTR CALLBACK FormDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 
 } // namespace
 
+ATOM TFormPeer::FormClass()
+{
+    // A private dialog class: a window procedure of its own that passes what
+    // it does not handle to DefDlgProcW, with the dialog manager's extra bytes
+    // (DLGWINDOWEXTRA).
+    static const ATOM Atom = [] {
+        WNDCLASSEXW Class {};
+        Class.cbSize = sizeof Class;
+        Class.lpfnWndProc = &TFormPeer::Procedure;
+        Class.cbWndExtra = DLGWINDOWEXTRA;
+        Class.hInstance = GetModuleHandleW(nullptr);
+        Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        Class.lpszClassName = FormClassName;
+        return RegisterClassExW(&Class);
+    }();
+    return Atom;
+}
+
 TFormPeer::TFormPeer(TForm &Form)
     : TControlPeer(Form)
     , m_background(GetSysColor(COLOR_BTNFACE))
 {
-    if (!FormClass(&TFormPeer::Procedure))
+    if (!FormClass())
         throw std::runtime_error("The form's window class cannot be registered");
 }
 
@@ -58,6 +58,11 @@ void TFormPeer::CreateFormWindow()
     if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), Template.Get(), ApplicationWindow(), FormDialogProcedure,
             reinterpret_cast<LPARAM>(this)))
         throw std::runtime_error("The form's window cannot be created");
+    TrimSystemMenu();
+}
+
+void TFormPeer::TrimSystemMenu()
+{
     // A dialog's system menu offers only Move and Close.
     if (m_border == TForm::bsDialog)
         if (HMENU Menu = GetSystemMenu(Window(), FALSE))
@@ -275,12 +280,10 @@ void TFormPeer::ApplyBorderStyle()
         return;
     SetWindowLongPtrW(Window, GWL_STYLE, Style);
     SetWindowLongPtrW(Window, GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
-    // A dialog's system menu offers only Move and Close.
+    // The system menu as the new border style has it: the standard one,
+    // trimmed again for a dialog.
     GetSystemMenu(Window, TRUE);
-    if (m_border == TForm::bsDialog)
-        if (HMENU Menu = GetSystemMenu(Window, FALSE))
-            for (const UINT Command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
-                DeleteMenu(Menu, Command, MF_BYCOMMAND);
+    TrimSystemMenu();
     SetWindowPos(
         Window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -312,7 +315,6 @@ void TFormPeer::Place()
 
 void TFormPeer::ScaleTo(UINT Dpi)
 {
-    m_dpi = Dpi;
     TFont Measure = m_formFont;
     if (static_cast<int>(Dpi) != m_designPixelsPerInch)
         Measure.Height = FormFontHeightAt(Measure.Height, static_cast<int>(Dpi), m_designPixelsPerInch);

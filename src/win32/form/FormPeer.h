@@ -41,7 +41,6 @@ public:
     // The DPI of the window's monitor, or, before the window is created, of
     // the monitor at its position.
     UINT DpiWhereShown() const;
-    const TScreenScaling &LayoutScaling() const { return m_scaling; }
 
     TParentPeer *AsParent() override { return this; }
     HWND ParentWindow() const override { return Window(); }
@@ -61,6 +60,8 @@ public:
     static TFormPeer *OfForm(HWND Window);
 
 private:
+    // The form's window class, registered on the first call, with Procedure.
+    static ATOM FormClass();
     static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT OnActivate(WPARAM WParam, LPARAM LParam);
@@ -73,6 +74,8 @@ private:
     void CreateFormWindow();
     // Sets the window styles of its border style.
     void ApplyBorderStyle();
+    // Leaves only Move and Close on a dialog's system menu.
+    void TrimSystemMenu();
     void Place() override;
     // Tab stops in tab order first, then the other controls from the top down:
     // the tab order and the order in which assistive technology reads; each of
@@ -98,11 +101,8 @@ private:
     int m_designPixelsPerInch = USER_DEFAULT_SCREEN_DPI;
     int m_designTextHeight = 13;
     TScreenScaling m_scaling;
-    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_activated = false;
     // Positioned and z-ordered once laid out for its DPI (ScaleTo), not at
     // every property set before.
     bool m_laidOut = false;
-
-    friend class TControlPeer;
 };
