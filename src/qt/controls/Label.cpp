@@ -93,13 +93,6 @@ void TLabelWidget::SetCaption(const QString &Text)
     ReportShownTextChange(this, OldShown, ShownText());
 }
 
-void TLabelWidget::SetFont(const TFont &Font)
-{
-    if (Font.Color)
-        SetFontColor(QtColor(*Font.Color));
-    setFont(QtFont(Font));
-}
-
 QColor TLabelWidget::FontColor() const
 {
     return palette().color(QPalette::WindowText);
