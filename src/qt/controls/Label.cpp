@@ -93,11 +93,6 @@ void TLabelWidget::SetCaption(const QString &Text)
     ReportShownTextChange(this, OldShown, ShownText());
 }
 
-QColor TLabelWidget::FontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
 void TLabelWidget::SetFontColor(const QColor &Color)
 {
     // Only the WindowText palette role is the label's own; the Window role

@@ -21,7 +21,6 @@ public:
 
     void SetCaption(const QString &Text);
 
-    QColor FontColor() const;
     void SetFontColor(const QColor &Color) override;
 
     // The height of one line of text in the label's font: its line spacing,
