@@ -3,12 +3,12 @@
 
 #include "qt/accessibility/AccessibleInterfaces.h"
 #include "qt/application/WindowIcon.h"
-#include "qt/application/WindowingApplication.h"
 #include "qt/base/ControlPeer.h"
 #include "qt/linux/CloseAfterFrame.h"
 #include "qt/linux/HighDpiScaling.h"
 #include "qt/linux/SessionEnd.h"
 #include "qt/linux/UnreachableDisplay.h"
+#include "qt/linux/WaylandClient.h"
 #include "qt/linux/WaylandTitleBar.h"
 #include "shared/ApplicationTitle.h"
 
@@ -85,7 +85,7 @@ void TApplication::Initialize()
         LeaveScreenScalingToForms();
         {
             const TUnreachableDisplayReport UnreachableDisplay(ProgramPath);
-            m_peer->Windowing = std::make_unique<TWindowingApplication>(m_peer->ArgumentCount, m_peer->Arguments);
+            m_peer->Windowing = std::make_unique<QApplication>(m_peer->ArgumentCount, m_peer->Arguments);
         }
         new TWaylandTitleBar(TitleBarFolder, m_peer->Windowing.get());
         m_peer->SessionEnd = std::make_unique<TSessionEnd>();
@@ -114,5 +114,18 @@ void TApplication::Run()
     // QApplication, all before main returns.
     m_peer->SessionEnd.reset();
     m_forms.clear();
-    m_peer->Windowing.reset();
+    // The QApplication closes the display connection; on Wayland, only once
+    // every prepared read of it is done. Qt's Wayland plugin reads the display
+    // connection on an event thread of its own, and has the main thread prepare
+    // each read for it (wl_display_prepare_read); a read prepared shortly
+    // before Qt stops that thread, and not yet begun, is neither read nor
+    // cancelled, and the thread that reads the compositor's frame events then
+    // blocks in wl_display_read_events for ever, with Qt waiting for that
+    // thread. A roundtrip on the main thread returns only once every prepared
+    // read is done: after it, with no event loop to prepare another, Qt stops
+    // its reader threads cleanly.
+    if (m_peer->Windowing) {
+        WaylandRoundTrip();
+        m_peer->Windowing.reset();
+    }
 }

@@ -11,6 +11,8 @@
 
 void TControlPeer::SetFont(const TFont &Font)
 {
+    if (Font.Color)
+        SetFontColor(QtColor(*Font.Color));
     Widget().setFont(QtFont(Font));
 }
 

@@ -21,9 +21,12 @@ public:
     virtual ~TControlPeer() = default;
 
     virtual QWidget &Widget() = 0;
-    // The component's font, colour included; by default the widget takes the
-    // font and ignores its colour.
-    virtual void SetFont(const TFont &Font);
+    // The component's font, colour included: the widget takes the font, and
+    // the colour where the font has one.
+    void SetFont(const TFont &Font);
+    // The colour the widget draws its text in. By default it is ignored: the
+    // button and the form keep their palette's.
+    virtual void SetFontColor(const QColor &) { }
 };
 
 // The widget that shows Control.

@@ -93,18 +93,6 @@ void TLabelWidget::SetCaption(const QString &Text)
     ReportShownTextChange(this, OldShown, ShownText());
 }
 
-void TLabelWidget::SetFont(const TFont &Font)
-{
-    if (Font.Color)
-        SetFontColor(QtColor(*Font.Color));
-    setFont(QtFont(Font));
-}
-
-QColor TLabelWidget::FontColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
 void TLabelWidget::SetFontColor(const QColor &Color)
 {
     // Only the WindowText palette role is the label's own; the Window role

@@ -18,12 +18,10 @@ public:
     explicit TLabelWidget(QWidget *parent = nullptr);
 
     QWidget &Widget() override { return *this; }
-    void SetFont(const TFont &Font) override;
 
     void SetCaption(const QString &Text);
 
-    QColor FontColor() const;
-    void SetFontColor(const QColor &Color);
+    void SetFontColor(const QColor &Color) override;
 
     // The height of one line of text in the label's font: its line spacing,
     // leading included, by the form's own rule (MeasureLine).

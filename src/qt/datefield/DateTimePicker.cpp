@@ -45,13 +45,6 @@ TDateTimePickerWidget::TDateTimePickerWidget(QWidget *parent)
     FitHeightToFont();
 }
 
-void TDateTimePickerWidget::SetFont(const TFont &Font)
-{
-    if (Font.Color)
-        SetFontColor(QtColor(*Font.Color));
-    setFont(QtFont(Font));
-}
-
 TDateTime TDateTimePickerWidget::Commit()
 {
     TakeTyping();

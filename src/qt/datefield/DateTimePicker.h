@@ -31,7 +31,6 @@ public:
     explicit TDateTimePickerWidget(QWidget *parent = nullptr);
 
     QWidget &Widget() override { return *this; }
-    void SetFont(const TFont &Font) override;
 
     // Commits the typing, as focus out does, and returns the whole value, date
     // and time of day. Throws EConvertError where the field then shows no
@@ -51,7 +50,7 @@ public:
     // The field's background and text colours: the Base and Text palette
     // roles.
     void SetColor(const QColor &Value) { SetPaletteColor(QPalette::Base, Value); }
-    void SetFontColor(const QColor &Value) { SetPaletteColor(QPalette::Text, Value); }
+    void SetFontColor(const QColor &Value) override { SetPaletteColor(QPalette::Text, Value); }
 
     // True while the calendar is open.
     bool DroppedDown() const { return m_value.DroppedDown(); }

@@ -110,7 +110,9 @@ TForm::TForm()
 
 TForm::~TForm()
 {
-    // The controls' widgets are deleted before the form's, their parent.
+    // The controls are destroyed in the reverse order of their creation, the
+    // last first, as a class's members are; the vector's own destructor
+    // leaves the order open.
     while (!m_controls.empty())
         m_controls.pop_back();
 }
