@@ -3,6 +3,7 @@
 // holds the value's date and time of day to the millisecond.
 #include "TestWindows.h"
 
+#include "../common/StoredValue.h"
 #include "shared/PickerValue.h"
 
 #include <commctrl.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr TDateTime StoredValue = 42758.6182867477;
+using TestValues::StoredValue;
 
 SYSTEMTIME Held(HWND Picker)
 {
