@@ -20,7 +20,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "e2e"))
 
 import age_oracle  # noqa: E402
-from wine_session import Session, parse_driver, windows_path  # noqa: E402
+from wine_session import Session, drive, windows_path  # noqa: E402
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
@@ -59,32 +59,6 @@ def faketime(when):
         "FAKETIME_DONT_FAKE_MONOTONIC": "1",
         "NO_FAKE_STAT": "1",
     }
-
-
-class Driven:
-    """One run of the driver against the program; its lines by kind."""
-
-    def __init__(self, lines):
-        self.lines = lines
-
-    def all(self, kind):
-        return [line[1:] for line in self.lines if line[0] == kind]
-
-    def one(self, kind):
-        found = self.all(kind)
-        assert len(found) == 1, f"one {kind!r} line expected, the driver printed {found}"
-        return found[0]
-
-
-def drive(session, program, steps, name):
-    code, output = session.wine([session.driver, windows_path(program), *steps], name, check=False)
-    lines = parse_driver(output)
-    errors = [line for line in lines if line[0] == "error"]
-    assert code == 0 and not errors, (
-        f"the driver ended with {code}: {errors}\n{output}\n(logs: {session.logs})")
-    exits = [line for line in lines if line[0] == "exit"]
-    assert exits == [["exit", "0"]], f"the program ended with {exits}, not 0"
-    return Driven(lines)
 
 
 def mul_div(number, numerator, denominator):
@@ -216,7 +190,8 @@ def case(function):
 @case
 def layout_96_dpi(context):
     with context.session("layout_96_dpi") as session:
-        driven = drive(session, context.program, ["layout", "labels", *font_steps(13, 96), "close"], "driver")
+        driven = drive(session, windows_path(context.program), ["layout", "labels", *font_steps(13, 96), "close"],
+                       "driver")
         check_layout(driven, 13, 96)
         assert driven.one("focus")[0].lower() == "button", f"first focus on {driven.one('focus')}"
         assert driven.all("picker") == [[FIRST_VALUE]], f"first value {driven.all('picker')}"
@@ -228,7 +203,7 @@ def layout_96_dpi(context):
 def layout_120_dpi(context):
     with context.session("layout_120_dpi") as session:
         session.registry('[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:00000078\n', "dpi")
-        driven = drive(session, context.program, ["layout", *font_steps(16, 120), "close"], "driver")
+        driven = drive(session, windows_path(context.program), ["layout", *font_steps(16, 120), "close"], "driver")
         # MS Sans Serif at 120 dpi: a text height of 16.
         check_layout(driven, 16, 120)
 
@@ -239,7 +214,7 @@ def first_value_and_focus(context):
     and the first value is 23 January 2017."""
     with context.session("first_value_and_focus") as session:
         for attempt in range(2):
-            driven = drive(session, context.program,
+            driven = drive(session, windows_path(context.program),
                            ["keys", "Enter", "wait-labels", "press", "labels", "close"], f"driver-{attempt}")
             today = presses_today(driven)[0]
             if today is not None:
@@ -276,7 +251,7 @@ def presses(context):
             steps += typed(date) + ["press", "labels"]
         pending = list(range(len(dates)))
         for attempt in range(3):
-            driven = drive(session, context.program, [*steps, "close"], f"driver-{attempt}")
+            driven = drive(session, windows_path(context.program), [*steps, "close"], f"driver-{attempt}")
             shown = results(driven)
             days = presses_today(driven)
             for index in list(pending):
@@ -331,7 +306,8 @@ def date_message(context):
     application title."""
     later = datetime.date.today() + datetime.timedelta(days=400)
     with context.session("date_message") as session:
-        check_date_message(drive(session, context.program, date_message_steps(later), "driver"), "Yashesapla")
+        driven = drive(session, windows_path(context.program), date_message_steps(later), "driver")
+        check_date_message(driven, "Yashesapla")
 
 
 def error_box_steps():
@@ -367,7 +343,7 @@ def error_box(context):
     """Today 31.12.9999 and a birth date in that year: the month shift fails
     and the default error box shows it; the program goes on."""
     with context.session("error_box", faketime(LAST_DAY)) as session:
-        driven = drive(session, context.program, error_box_steps(), "driver")
+        driven = drive(session, windows_path(context.program), error_box_steps(), "driver")
         assert {day[0] for day in driven.all("today-before")} == {"9999-12-31"}
         check_error_box(driven, "Yashesapla")
 
@@ -379,11 +355,12 @@ def other_program_name(context):
     with context.session("other_program_name") as session:
         other = session.folder / "OKUL.YAS.EXE"
         shutil.copy2(context.program, other)
-        check_date_message(drive(session, other, date_message_steps(later), "driver-date-message"), "Okul")
+        driven = drive(session, windows_path(other), date_message_steps(later), "driver-date-message")
+        check_date_message(driven, "Okul")
     with context.session("other_program_name_last_day", faketime(LAST_DAY)) as session:
         other = session.folder / "OKUL.YAS.EXE"
         shutil.copy2(context.program, other)
-        check_error_box(drive(session, other, error_box_steps(), "driver-error-box"), "Okul")
+        check_error_box(drive(session, windows_path(other), error_box_steps(), "driver-error-box"), "Okul")
 
 
 class Context:
