@@ -2,7 +2,8 @@
 YasHesapla.exe in a Wine desktop with a Turkish user, driven from another
 Win32 process (Driver.exe) by keys and window messages.
 
-    python3 e2e_windows.py CASE --program YasHesapla.exe --driver Driver.exe --work WINE_FOLDER
+    python3 e2e_windows.py CASE --program YasHesapla.exe --driver Driver.exe --work WINE_FOLDER \
+        --faketime LIBFAKETIME
 
 Each case runs in a fresh copy of the build's one prefix (wine_session.py)
 and ends the program with WM_CLOSE, which must give the exit code 0. What
@@ -47,18 +48,6 @@ PICKER = (8, 16, 305, 34)
 # Today stands at the last day the program's dates reach: the one clock
 # under which a month shift fails.
 LAST_DAY = "9999-12-31 10:00:00"
-
-
-def faketime(when):
-    """The clock of every Wine process of a session (libfaketime; the
-    monotonic clock and file times stay real, for Wine's own waits and its
-    prefix checks)."""
-    return {
-        "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-        "FAKETIME": "@" + when,
-        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
-        "NO_FAKE_STAT": "1",
-    }
 
 
 def mul_div(number, numerator, denominator):
@@ -342,7 +331,7 @@ def check_error_box(driven, caption):
 def error_box(context):
     """Today 31.12.9999 and a birth date in that year: the month shift fails
     and the default error box shows it; the program goes on."""
-    with context.session("error_box", faketime(LAST_DAY)) as session:
+    with context.session("error_box", context.faketime(LAST_DAY)) as session:
         driven = drive(session, windows_path(context.program), error_box_steps(), "driver")
         assert {day[0] for day in driven.all("today-before")} == {"9999-12-31"}
         check_error_box(driven, "Yashesapla")
@@ -357,7 +346,7 @@ def other_program_name(context):
         shutil.copy2(context.program, other)
         driven = drive(session, windows_path(other), date_message_steps(later), "driver-date-message")
         check_date_message(driven, "Okul")
-    with context.session("other_program_name_last_day", faketime(LAST_DAY)) as session:
+    with context.session("other_program_name_last_day", context.faketime(LAST_DAY)) as session:
         other = session.folder / "OKUL.YAS.EXE"
         shutil.copy2(context.program, other)
         check_error_box(drive(session, windows_path(other), error_box_steps(), "driver-error-box"), "Okul")
@@ -368,6 +357,18 @@ class Context:
         self.program = pathlib.Path(arguments.program).resolve()
         self.driver = pathlib.Path(arguments.driver).resolve()
         self.work = pathlib.Path(arguments.work)
+        self.faketime_library = arguments.faketime
+
+    def faketime(self, when):
+        """The clock of every Wine process of a session (libfaketime; the
+        monotonic clock and file times stay real, for Wine's own waits and
+        its prefix checks)."""
+        return {
+            "LD_PRELOAD": self.faketime_library,
+            "FAKETIME": "@" + when,
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "NO_FAKE_STAT": "1",
+        }
 
     def session(self, name, environment=None):
         session = Session(self.work, name, environment)
@@ -381,6 +382,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--driver", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--faketime", required=True, help="libfaketime, which fixes today for the cases that need it")
     arguments = parser.parse_args()
     CASES[arguments.case](Context(arguments))
     print(f"e2e_windows: {arguments.case} passed")
