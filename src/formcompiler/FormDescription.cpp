@@ -1,21 +1,16 @@
 #include "formcompiler/FormDescription.h"
 
+#include "formcompiler/LineError.h"
 #include "formcompiler/Xml.h"
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
 
 using namespace std::string_literals;
-
-[[noreturn]] void Fail(long Line, const std::string &Why)
-{
-    throw std::runtime_error("line " + std::to_string(Line) + ": " + Why);
-}
 
 // A whole number as written: an optional minus, then decimal digits.
 bool ReadNumber(std::string_view Text, int &Number)
@@ -36,16 +31,16 @@ std::string Trimmed(std::string_view Text)
     return std::string(Text);
 }
 
-// The parts of a colour or a rectangle, each a whole number, given in any
-// order; a part not given is 0.
-void ReadParts(const TXmlElement &Element, TDescribedValue &Value, std::initializer_list<std::string_view> Names)
+// The components of a colour or a rectangle, each a whole number, given in
+// any order; a component not given is 0.
+void ReadComponents(const TXmlElement &Element, TDescribedValue &Value, std::initializer_list<std::string_view> Names)
 {
-    for (const TXmlElement &Part : Element.Children) {
-        const auto Found = std::find(Names.begin(), Names.end(), Part.Name);
+    for (const TXmlElement &Component : Element.Children) {
+        const auto Found = std::find(Names.begin(), Names.end(), Component.Name);
         int Number = 0;
-        if (Found == Names.end() || !ReadNumber(Trimmed(Part.Text), Number))
-            Fail(Part.Line, "bad part "s + Part.Name + " "s + Part.Text);
-        Value.Parts[static_cast<size_t>(Found - Names.begin())] = Number;
+        if (Found == Names.end() || !ReadNumber(Trimmed(Component.Text), Number))
+            FailAtLine(Component.Line, "bad part "s + Component.Name + " "s + Component.Text);
+        Value.Components[static_cast<size_t>(Found - Names.begin())] = Number;
     }
 }
 
@@ -55,12 +50,12 @@ TDescribedValue ReadValue(const TXmlElement &Element)
     const std::string &Type = Element.Name;
     if (Type == "color") {
         Value.Kind = TDescribedValue::Color;
-        ReadParts(Element, Value, {"red", "green", "blue"});
+        ReadComponents(Element, Value, {"red", "green", "blue"});
         return Value;
     }
     if (Type == "rect") {
         Value.Kind = TDescribedValue::Rect;
-        ReadParts(Element, Value, {"x", "y", "width", "height"});
+        ReadComponents(Element, Value, {"x", "y", "width", "height"});
         return Value;
     }
     constexpr std::pair<std::string_view, TDescribedValue::TKind> Kinds[] = {{"number", TDescribedValue::Number},
@@ -69,7 +64,7 @@ TDescribedValue ReadValue(const TXmlElement &Element)
     const auto Kind = std::find_if(
         std::begin(Kinds), std::end(Kinds), [&](const auto &Candidate) { return Candidate.first == Type; });
     if (Kind == std::end(Kinds))
-        Fail(Element.Line, "unknown value type "s + Type);
+        FailAtLine(Element.Line, "unknown value type "s + Type);
     Value.Kind = Kind->second;
     // A string is as stored; every other value is a word or number, which
     // the space around it does not change.
@@ -81,7 +76,7 @@ TDescribedValue ReadValue(const TXmlElement &Element)
     else if (Value.Kind == TDescribedValue::Bool)
         Valid = Value.Text == "true" || Value.Text == "false";
     if (!Valid)
-        Fail(Element.Line, "bad "s + Type + " value "s + Value.Text);
+        FailAtLine(Element.Line, "bad "s + Type + " value "s + Value.Text);
     return Value;
 }
 
@@ -91,7 +86,7 @@ TDescribedSetting ReadSetting(const TXmlElement &Element)
     Setting.Line = Element.Line;
     Setting.Name = Element.Attribute("name");
     if (Element.Children.empty())
-        Fail(Element.Line, "property "s + Setting.Name + " has no value");
+        FailAtLine(Element.Line, "property "s + Setting.Name + " has no value");
     Setting.Value = ReadValue(Element.Children.front());
     return Setting;
 }
@@ -103,7 +98,7 @@ TDescribedWidget ReadWidget(const TXmlElement &Element)
     Widget.ClassName = Element.Attribute("class");
     Widget.Name = Element.Attribute("name");
     if (Widget.ClassName.empty() || Widget.Name.empty())
-        Fail(Element.Line, "a widget without class or name");
+        FailAtLine(Element.Line, "a widget without class or name");
     for (const TXmlElement &Child : Element.Children) {
         if (Child.Name == "property")
             Widget.Settings.push_back(ReadSetting(Child));
@@ -119,7 +114,7 @@ TFormDescription TFormDescription::Read(std::string_view Source)
 {
     const TXmlElement Root = ReadXml(Source);
     if (Root.Name != "ui")
-        Fail(Root.Line, "not a .ui description");
+        FailAtLine(Root.Line, "not a .ui description");
     // The <class> element and the form's widget; anything else Designer
     // writes at the top (resources, connections) is passed over.
     TFormDescription Description;
@@ -131,7 +126,7 @@ TFormDescription TFormDescription::Read(std::string_view Source)
             Form = &Child;
     }
     if (!Form)
-        Fail(Root.Line, "no form");
+        FailAtLine(Root.Line, "no form");
     Description.m_form = ReadWidget(*Form);
     if (Description.m_className.empty())
         Description.m_className = Description.m_form.ClassName;

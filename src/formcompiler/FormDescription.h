@@ -33,7 +33,7 @@ struct TDescribedValue {
     // a set ("fsBold|fsItalic").
     std::string Text;
     // Red, green and blue of a colour; x, y, width and height of a rectangle.
-    std::array<int, 4> Parts {};
+    std::array<int, 4> Components {};
 };
 
 struct TDescribedSetting {

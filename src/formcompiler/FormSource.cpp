@@ -1,11 +1,11 @@
 #include "formcompiler/FormSource.h"
 
 #include "formcompiler/FormDescription.h"
+#include "formcompiler/LineError.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +15,11 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::string_view FontPrefix = "Font.";
+// The styles a font's Style set may hold, each as "fs" and its member of
+// TFontStyle, in the order TFontStyle declares them.
+constexpr std::array<std::string_view, 4> FontStyles = {"Bold", "Italic", "Underline", "StrikeOut"};
 
-bool IsAsciiLetter(char Character)
+bool IsIdentifierStart(char Character)
 {
     return (Character >= 'a' && Character <= 'z') || (Character >= 'A' && Character <= 'Z') || Character == '_';
 }
@@ -28,8 +31,8 @@ bool IsAsciiDigit(char Character)
 
 bool IsIdentifier(std::string_view Text)
 {
-    return !Text.empty() && IsAsciiLetter(Text.front())
-        && std::all_of(Text.begin(), Text.end(), [](char C) { return IsAsciiLetter(C) || IsAsciiDigit(C); });
+    return !Text.empty() && IsIdentifierStart(Text.front())
+        && std::all_of(Text.begin(), Text.end(), [](char C) { return IsIdentifierStart(C) || IsAsciiDigit(C); });
 }
 
 // A decimal as a C++ floating literal reads it: an optional minus, digits,
@@ -85,6 +88,21 @@ std::string Number(int Value)
     return std::to_string(Value);
 }
 
+// Texts one after the other, a comma and a blank between two.
+std::string Joined(const std::vector<std::string> &Texts)
+{
+    std::string Text;
+    for (const std::string &Each : Texts)
+        Text += (Text.empty() ? "" : ", ") + Each;
+    return Text;
+}
+
+// A colour's red, green and blue as TColor's initializer.
+std::string ColorInitializer(const std::array<int, 4> &Components)
+{
+    return "TColor {"s + Number(Components[0]) + ", "s + Number(Components[1]) + ", "s + Number(Components[2]) + "}";
+}
+
 // The font a widget's "Font." settings make, part by part as they come.
 struct TDescribedFont {
     std::optional<std::string> Name;
@@ -95,36 +113,27 @@ struct TDescribedFont {
 
     bool Given() const { return Name || Height || Styles || Charset || Color; }
 
-    // As a designated initializer of TFont: the parts given, in the order
-    // TFont declares them; the others keep TFont's defaults.
+    // As a designated initializer of TFont: the members given, in the
+    // order TFont declares them; the others keep TFont's defaults.
     std::string Initializer() const
     {
-        std::vector<std::string> Parts;
+        std::vector<std::string> Members;
         if (Name)
-            Parts.push_back(".Name = "s + StringLiteral(*Name));
+            Members.push_back(".Name = "s + StringLiteral(*Name));
         if (Height)
-            Parts.push_back(".Height = "s + Number(*Height));
+            Members.push_back(".Height = "s + Number(*Height));
         if (Styles) {
             std::vector<std::string> Flags;
-            for (const std::string_view Style : {"Bold", "Italic", "Underline", "StrikeOut"})
+            for (const std::string_view Style : FontStyles)
                 if (std::find(Styles->begin(), Styles->end(), "fs"s + std::string(Style)) != Styles->end())
                     Flags.push_back("."s.append(Style).append(" = true"));
-            Parts.push_back(".Style = {"s.append(Joined(Flags)).append("}"));
+            Members.push_back(".Style = {"s.append(Joined(Flags)).append("}"));
         }
         if (Charset)
-            Parts.push_back(".Charset = "s + Number(*Charset));
+            Members.push_back(".Charset = "s + Number(*Charset));
         if (Color)
-            Parts.push_back(".Color = TColor {"s + Number((*Color)[0]) + ", "s + Number((*Color)[1]) + ", "
-                + Number((*Color)[2]) + "}");
-        return "{"s.append(Joined(Parts)).append("}");
-    }
-
-    static std::string Joined(const std::vector<std::string> &Parts)
-    {
-        std::string Text;
-        for (const std::string &Part : Parts)
-            Text += (Text.empty() ? "" : ", ") + Part;
-        return Text;
+            Members.push_back(".Color = "s + ColorInitializer(*Color));
+        return "{"s.append(Joined(Members)).append("}");
     }
 };
 
@@ -140,11 +149,11 @@ public:
         const TDescribedWidget &Form = m_description.Form();
         m_formClass = m_description.ClassName();
         if (!IsIdentifier(m_formClass))
-            Fail(Form.Line, "the form's class "s + m_formClass + " is no C++ name");
+            FailAtLine(Form.Line, "the form's class "s + m_formClass + " is no C++ name");
         if (Form.ClassName != m_formClass)
-            Fail(Form.Line, "the form is a "s + Form.ClassName + ", not a "s + m_formClass);
+            FailAtLine(Form.Line, "the form is a "s + Form.ClassName + ", not a "s + m_formClass);
 
-        Line("// Written by the form compiler from the window description of "s + m_formClass + "; edit that,");
+        Line("// Written by the form compiler from the form description of "s + m_formClass + "; edit that,");
         Line("// not this file.");
         Line("#include \""s + std::string(FormHeader) + "\"");
         Line("");
@@ -184,11 +193,11 @@ private:
     void WriteControl(const TDescribedWidget &Control, const std::string &Owner)
     {
         if (!IsIdentifier(Control.ClassName) || !IsIdentifier(Control.Name))
-            Fail(Control.Line, Control.ClassName + ' ' + Control.Name + " is no C++ class and name");
+            FailAtLine(Control.Line, Control.ClassName + ' ' + Control.Name + " is no C++ class and name");
         // A second control of the name would take the first one's field,
         // which the C++ compiler cannot see.
         if (std::find(m_controlNames.begin(), m_controlNames.end(), Control.Name) != m_controlNames.end())
-            Fail(Control.Line, "a second control named "s + Control.Name);
+            FailAtLine(Control.Line, "a second control named "s + Control.Name);
         m_controlNames.push_back(Control.Name);
         Statement(Control.Name + " = new "s + Control.ClassName + "(" + Owner + ")");
         Statement(Control.Name + "->SetName("s + StringLiteral(Control.Name) + ")");
@@ -200,11 +209,11 @@ private:
         const std::string &Name = Setting.Name;
         const TDescribedValue &Value = Setting.Value;
         if (!IsIdentifier(Name) || !(Name.front() >= 'A' && Name.front() <= 'Z'))
-            Fail(Setting.Line, "unknown setting "s + Name);
+            FailAtLine(Setting.Line, "unknown setting "s + Name);
         if (Name == "TabOrder") {
             int Order = 0;
             if (Value.Kind != TDescribedValue::Number || Target.empty())
-                Fail(Setting.Line, "TabOrder is a control's number");
+                FailAtLine(Setting.Line, "TabOrder is a control's number");
             Order = std::stoi(Value.Text);
             m_tabOrder.emplace_back(Order, Target.substr(0, Target.size() - 2));
             return;
@@ -212,7 +221,7 @@ private:
         // An event names the form's handler for it.
         if (Name.size() > 2 && Name.starts_with("On") && Name[2] >= 'A' && Name[2] <= 'Z') {
             if (Value.Kind != TDescribedValue::String || !IsIdentifier(Value.Text))
-                Fail(Setting.Line, Name + " names no handler");
+                FailAtLine(Setting.Line, Name + " names no handler");
             Statement(Target + Name + " = NotifyEvent(this, &"s + m_formClass + "::"s + Value.Text + ")");
             return;
         }
@@ -221,21 +230,21 @@ private:
 
     void ReadFontSetting(const TDescribedSetting &Setting, TDescribedFont &Font)
     {
-        const std::string_view Part = std::string_view(Setting.Name).substr(FontPrefix.size());
+        const std::string_view Member = std::string_view(Setting.Name).substr(FontPrefix.size());
         const TDescribedValue &Value = Setting.Value;
         const auto Expect = [&](TDescribedValue::TKind Kind) {
             if (Value.Kind != Kind)
-                Fail(Setting.Line, "wrong kind of value for "s + Setting.Name);
+                FailAtLine(Setting.Line, "wrong kind of value for "s + Setting.Name);
         };
-        if (Part == "Name") {
+        if (Member == "Name") {
             Expect(TDescribedValue::String);
             Font.Name = Value.Text;
-        } else if (Part == "Height") {
+        } else if (Member == "Height") {
             Expect(TDescribedValue::Number);
             Font.Height = std::stoi(Value.Text);
             if (*Font.Height == 0)
-                Fail(Setting.Line, "font height 0");
-        } else if (Part == "Style") {
+                FailAtLine(Setting.Line, "font height 0");
+        } else if (Member == "Style") {
             Expect(TDescribedValue::Set);
             std::vector<std::string> Styles;
             std::string_view Rest = Value.Text;
@@ -243,25 +252,26 @@ private:
                 const size_t Bar = Rest.find('|');
                 const std::string_view Style = Rest.substr(0, Bar);
                 if (!Style.empty()) {
-                    if (Style != "fsBold" && Style != "fsItalic" && Style != "fsUnderline" && Style != "fsStrikeOut")
-                        Fail(Setting.Line, "unknown font style "s + std::string(Style));
+                    if (!Style.starts_with("fs")
+                        || std::find(FontStyles.begin(), FontStyles.end(), Style.substr(2)) == FontStyles.end())
+                        FailAtLine(Setting.Line, "unknown font style "s + std::string(Style));
                     Styles.emplace_back(Style);
                 }
                 Rest = Bar == std::string_view::npos ? std::string_view() : Rest.substr(Bar + 1);
             }
             Font.Styles = std::move(Styles);
-        } else if (Part == "Charset") {
+        } else if (Member == "Charset") {
             Expect(TDescribedValue::Number);
             const int Charset = std::stoi(Value.Text);
             if (Charset < 0 || Charset > 255)
-                Fail(Setting.Line, "no character set "s + Value.Text);
+                FailAtLine(Setting.Line, "no character set "s + Value.Text);
             Font.Charset = Charset;
-        } else if (Part == "Color") {
+        } else if (Member == "Color") {
             Expect(TDescribedValue::Color);
             CheckColor(Setting);
-            Font.Color = Value.Parts;
+            Font.Color = Value.Components;
         } else {
-            Fail(Setting.Line, "unknown font setting "s + Setting.Name);
+            FailAtLine(Setting.Line, "unknown font setting "s + Setting.Name);
         }
     }
 
@@ -277,7 +287,7 @@ private:
             // Written as stored, so that the compiler rounds the decimal to
             // the nearest double as the stored value means.
             if (!IsDecimal(Value.Text))
-                Fail(Setting.Line, "bad double value "s + Value.Text);
+                FailAtLine(Setting.Line, "bad double value "s + Value.Text);
             return Value.Text.find_first_of(".eE") != std::string::npos ? Value.Text : Value.Text + ".0";
         }
         case TDescribedValue::Bool:
@@ -286,26 +296,26 @@ private:
             return StringLiteral(Value.Text);
         case TDescribedValue::Enum:
             if (!IsIdentifier(Value.Text))
-                Fail(Setting.Line, "bad enum value "s + Value.Text);
+                FailAtLine(Setting.Line, "bad enum value "s + Value.Text);
             return ClassName + "::"s + Value.Text;
         case TDescribedValue::Set:
             break;
         case TDescribedValue::Color:
             CheckColor(Setting);
-            return "TColor {"s + Number(Value.Parts[0]) + ", "s + Number(Value.Parts[1]) + ", "s
-                + Number(Value.Parts[2]) + "}";
+            return ColorInitializer(Value.Components);
         case TDescribedValue::Rect:
-            return Number(Value.Parts[0]) + ", "s + Number(Value.Parts[1]) + ", "s + Number(Value.Parts[2]) + ", "
-                + Number(Value.Parts[3]);
+            return Number(Value.Components[0]) + ", "s + Number(Value.Components[1]) + ", "s
+                + Number(Value.Components[2]) + ", " + Number(Value.Components[3]);
         }
-        Fail(Setting.Line, "a set is a font's style only, not "s + Setting.Name);
+        FailAtLine(Setting.Line, "a set is a font's style only, not "s + Setting.Name);
     }
 
     static void CheckColor(const TDescribedSetting &Setting)
     {
-        for (size_t Part = 0; Part < 3; ++Part)
-            if (Setting.Value.Parts[Part] < 0 || Setting.Value.Parts[Part] > 255)
-                Fail(Setting.Line, "a colour's parts run from 0 to 255, not "s + Number(Setting.Value.Parts[Part]));
+        for (const int Component :
+            {Setting.Value.Components[0], Setting.Value.Components[1], Setting.Value.Components[2]})
+            if (Component < 0 || Component > 255)
+                FailAtLine(Setting.Line, "a colour's parts run from 0 to 255, not "s + Number(Component));
     }
 
     void WriteTabOrder()
@@ -314,19 +324,14 @@ private:
             return;
         std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
             [](const auto &First, const auto &Second) { return First.first < Second.first; });
-        std::string Chain;
+        std::vector<std::string> Controls;
         for (const auto &[Order, Control] : m_tabOrder)
-            Chain += (Chain.empty() ? "" : ", ") + Control;
-        Statement("SetTabOrder({" + Chain + "})");
+            Controls.push_back(Control);
+        Statement("SetTabOrder({" + Joined(Controls) + "})");
     }
 
     void Statement(const std::string &Code) { Line("    " + Code + ';'); }
     void Line(const std::string &Code) { m_source += Code + '\n'; }
-
-    [[noreturn]] static void Fail(long Line, const std::string &Why)
-    {
-        throw std::runtime_error("line " + std::to_string(Line) + ": " + Why);
-    }
 
     const TFormDescription &m_description;
     std::string m_formClass;

@@ -1,9 +1,9 @@
 #include "formcompiler/Xml.h"
 
 #include "age/Utf8.h"
+#include "formcompiler/LineError.h"
 
 #include <charconv>
-#include <stdexcept>
 
 namespace {
 
@@ -210,10 +210,7 @@ private:
         return Character;
     }
 
-    [[noreturn]] void Fail(const std::string &Why) const
-    {
-        throw std::runtime_error("line " + std::to_string(m_line) + ": " + Why);
-    }
+    [[noreturn]] void Fail(const std::string &Why) const { FailAtLine(m_line, Why); }
 
     std::string_view m_document;
     size_t m_at = 0;
@@ -254,7 +251,7 @@ TXmlElement ReadXml(std::string_view Document)
         }
         const TUtf8Character Character = Utf8CharacterAt(Document, At);
         if (!Character.WellFormed)
-            throw std::runtime_error("line " + std::to_string(Line) + ": text that is not UTF-8");
+            FailAtLine(Line, "text that is not UTF-8");
         if (Document[At] == '\n')
             ++Line;
         Lines.append(Document.substr(At, Character.Length));

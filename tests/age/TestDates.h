@@ -2,17 +2,17 @@
 // of day the picker keeps, 14:50:19.975.
 #pragma once
 
+#include "../common/StoredValue.h"
 #include "age/AgeCalculation.h"
 
 #include <cmath>
 #include <ostream>
 
-// The picker's stored value, Monday 23 January 2017 at 14:50:19.975.
-inline constexpr double PickerStoredValue = 42758.6182867477;
-
+// The time of day of the picker's stored value, Monday 23 January 2017 at
+// 14:50:19.975.
 inline double PickerTimeOfDay()
 {
-    return PickerStoredValue - std::trunc(PickerStoredValue);
+    return TestValues::StoredValue - std::trunc(TestValues::StoredValue);
 }
 
 // The given day at the picker's time of day; before 30 December 1899 the
@@ -43,9 +43,4 @@ inline std::ostream &operator<<(std::ostream &Out, const TAgeBreakdown &Age)
 {
     return Out << Age.Years << " years " << Age.Months << " months " << Age.Days << " days " << Age.TotalMonths
                << " in all";
-}
-
-inline std::ostream &operator<<(std::ostream &Out, const TCalendarDate &Date)
-{
-    return Out << Date.Year << '-' << Date.Month << '-' << Date.Day;
 }

@@ -2,6 +2,7 @@
 // the day they take as today, and a comparison of values to the bit.
 #pragma once
 
+#include "../common/StoredValue.h"
 #include "age/Calendar.h"
 #include "shared/DateTimeRecord.h"
 
@@ -13,13 +14,10 @@
 
 namespace DateFieldTesting {
 
-// The value the main form's description stores for the picker: 23 January 2017
-// at 14:50:19.975.
-inline constexpr double StoredValue = 42758.6182867477;
-inline constexpr double StoredDay = 42758.0;
-inline const double StoredFraction = StoredValue - StoredDay;
-// 14:50:19.975 as the calendar reports it with a chosen day.
-inline const double ChosenFraction = 53419975.0 / 86400000.0;
+using TestValues::ChosenFraction;
+using TestValues::StoredDay;
+using TestValues::StoredFraction;
+using TestValues::StoredValue;
 
 // The day the tests take as today, unless a case says otherwise.
 inline constexpr TCalendarDate Today {2026, 12, 16};

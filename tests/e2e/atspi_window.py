@@ -426,3 +426,26 @@ def add_months(day, months):
 
 def last_of_month(day):
     return add_months(day.replace(day=1), 1) - datetime.timedelta(days=1)
+
+
+# The ways the date field opens its calendar: its two keys, and a click on
+# its arrow (click_arrow).
+OPENINGS = ("F4", "alt+Down", "arrow")
+# The keys of the open calendar, each with the day it moves to from a day.
+MOVES = {
+    "Right": lambda day: day + datetime.timedelta(days=1),
+    "Left": lambda day: day - datetime.timedelta(days=1),
+    "Down": lambda day: day + datetime.timedelta(days=7),
+    "Up": lambda day: day - datetime.timedelta(days=7),
+    "Next": lambda day: add_months(day, 1),
+    "Prior": lambda day: add_months(day, -1),
+    "End": last_of_month,
+    "Home": lambda day: day.replace(day=1),
+}
+
+
+def click_arrow(field):
+    """A click on the date field's arrow, the field's right end, as the
+    mouse finds it."""
+    x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(x + width - 10), str(y + height // 2), "click", "1")

@@ -32,7 +32,7 @@ import tempfile
 import pyatspi
 
 import atspi_window
-from atspi_window import add_months, day_name, field_text, last_of_month
+from atspi_window import MOVES, OPENINGS, day_name, field_text
 
 PROGRAM, ARTIFACTS, FAKETIME = sys.argv[1:4]
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
@@ -54,22 +54,12 @@ SHOWN = (
     datetime.date(2000, 3, 1),
     None,  # the tenth of today's month
 )
-OPENINGS = ("F4", "alt+Down", "arrow")
 HEADINGS = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
 DAY_NAME = re.compile(r"^\d{1,2} \S+ \d{4} \S+$")
 
 
-# Each key, and the day it moves to.
-WALK = (
-    ("Right", lambda day: day + datetime.timedelta(days=1)),
-    ("Down", lambda day: day + datetime.timedelta(days=7)),
-    ("Left", lambda day: day - datetime.timedelta(days=1)),
-    ("Up", lambda day: day - datetime.timedelta(days=7)),
-    ("Next", lambda day: add_months(day, 1)),
-    ("Prior", lambda day: add_months(day, -1)),
-    ("End", last_of_month),
-    ("Home", lambda day: day.replace(day=1)),
-)
+# Each key, in turn, moving to its day (MOVES).
+WALK = ("Right", "Down", "Left", "Up", "Next", "Prior", "End", "Home")
 
 
 class Program:
@@ -93,8 +83,7 @@ class Program:
 
     def open(self, opening):
         if opening == "arrow":
-            x, y, width, height = self.field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            atspi_window.xdotool("mousemove", str(x + width - 10), str(y + height // 2), "click", "1")
+            atspi_window.click_arrow(self.field)
         else:
             atspi_window.key(opening)
         return self.run.wait_for("the calendar among the application's windows", self.calendar)
@@ -225,10 +214,10 @@ def work_the_calendar(run, program, focus, opening, shown, close, beyond=False):
     if beyond:
         ask_beyond_the_table(run, program, calendar)
     day = shown
-    for pressed, moved in WALK:
+    for pressed in WALK:
         mark = len(focus.names)
         atspi_window.key(pressed)
-        before, day = day, moved(day)
+        before, day = day, MOVES[pressed](day)
         if day != before:
             expect_focus(run, program, focus, mark, day, pressed)
     check_table(run, calendar, day, f"walked from {shown}")

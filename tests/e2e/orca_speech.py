@@ -32,10 +32,8 @@ import threading
 import time
 import tty
 
-import pyatspi
-
 import atspi_window
-from atspi_window import add_months, last_of_month
+from atspi_window import MOVES, OPENINGS
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 FIELD = "Doğum tarihi"
@@ -62,30 +60,15 @@ DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
 # the calendar starts on today when it is first opened. The first is the
 # today of the presses before.
 CALENDAR_TODAYS = (NORMAL_TODAY, "@2025-01-22 12:00:00", "@2024-02-29 12:00:00")
-# The openings of the calendar, each the first of one today's round.
-OPENINGS = ("F4", "alt+Down", "arrow")
-# Keys in the open calendar, and the days they move to, from 23 January
-# 2017: the first walk, closed with Enter, crosses into the next week, the
-# next month and back, and lands on the 31st with Down and on a month's
-# first and last day, Page Down from 31 January on February's last; the
-# second is closed with Escape, the third with Enter again.
-WALK_TO_ENTER = (
-    ("Right", lambda day: day + datetime.timedelta(days=1)),
-    ("Down", lambda day: day + datetime.timedelta(days=7)),
-    ("Next", lambda day: add_months(day, 1)),
-    ("Home", lambda day: day.replace(day=1)),
-    ("End", last_of_month),
-    ("Left", lambda day: day - datetime.timedelta(days=1)),
-    ("Up", lambda day: day - datetime.timedelta(days=7)),
-    ("Prior", lambda day: add_months(day, -1)),
-)
-WALK_TO_ESCAPE = (
-    ("Left", lambda day: day - datetime.timedelta(days=1)),
-    ("Up", lambda day: day - datetime.timedelta(days=7)),
-    ("Next", lambda day: add_months(day, 1)),
-    ("End", last_of_month),
-)
-WALK_TO_ENTER_AGAIN = (("Down", lambda day: day + datetime.timedelta(days=7)),)
+# The openings of the calendar (OPENINGS), each the first of one today's
+# round. Keys in the open calendar, each moving to its day (MOVES), from 23
+# January 2017: the first walk, closed with Enter, crosses into the next
+# week, the next month and back, and lands on the 31st with Down and on a
+# month's first and last day, Page Down from 31 January on February's last;
+# the second is closed with Escape, the third with Enter again.
+WALK_TO_ENTER = ("Right", "Down", "Next", "Home", "End", "Left", "Up", "Prior")
+WALK_TO_ESCAPE = ("Left", "Up", "Next", "End")
+WALK_TO_ENTER_AGAIN = ("Down",)
 # A day's name anywhere in what Orca says.
 DAY_NAME = re.compile(
     r"\b\d{1,2} (?:" + "|".join(atspi_window.MONTHS) + r") \d{4} (?:" + "|".join(atspi_window.WEEKDAYS) + r")\b"
@@ -410,11 +393,8 @@ def open_with(opening):
     if opening != "arrow":
         key(opening)
         return
-    # The arrow is the field's right end, as the mouse finds it.
     window = atspi_window.find_window(CAPTION)
-    field = atspi_window.control(window, FIELD).accessible
-    x, y, width, height = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + width - 10), str(y + height // 2), "click", "1"], check=True)
+    atspi_window.click_arrow(atspi_window.control(window, FIELD).accessible)
 
 
 def expect_day(log, pressed, day):
@@ -460,8 +440,8 @@ def walk_calendar(log, wording, first_opening):
     for opening, (walk, close) in zip(openings, walks):
         expect_day(log, opening, day)
         reached = day
-        for pressed, moved in walk:
-            reached = moved(reached)
+        for pressed in walk:
+            reached = MOVES[pressed](reached)
             expect_day(log, pressed, reached)
         if close == "Return":
             day = reached

@@ -22,7 +22,7 @@ import atspi_window
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 
 # The window as read from top to bottom and, along a line, left to right;
-# the window description creates the labels first, in another order.
+# the form description creates the labels first, in another order.
 READING_ORDER = [
     ("Doğum tarihi", pyatspi.ROLE_SPIN_BUTTON),
     ("Hesapla", pyatspi.ROLE_PUSH_BUTTON),

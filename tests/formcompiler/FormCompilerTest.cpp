@@ -1,5 +1,5 @@
 // The form compiler: the calls of the component interface that the settings
-// of a window description become, and the descriptions it refuses, naming
+// of a form description become, and the descriptions it refuses, naming
 // the line. Whether the calls build is the C++ compiler's to say (the
 // window's own description, and the fixture form and its faulty copies in
 // tests/ui/CMakeLists.txt).
@@ -179,26 +179,27 @@ TEST(FormCompiler, GivesAFormWithNoControlsItsFontAfterItsLastSetting)
     EXPECT_EQ(Body(Source), "    SetLeft(1);\n    SetFont({.Name = \"Tahoma\"});\n");
 }
 
-TEST(FormCompiler, WritesTheFontsPartsInTheOrderTheFontDeclaresThem)
+TEST(FormCompiler, WritesTheFontsMembersInTheOrderTheFontDeclaresThem)
 {
     // Designated initialisers must follow TFont's members, whatever order
-    // the description stores the parts in: every order of the five.
-    std::array<std::string, 5> Parts {Property("Font.Name", "<string>Times New Roman</string>"),
+    // the description stores the font's settings in: every order of the
+    // five.
+    std::array<std::string, 5> Settings {Property("Font.Name", "<string>Times New Roman</string>"),
         Property("Font.Height", "<number>-29</number>"), Property("Font.Style", "<set>fsBold|fsItalic</set>"),
         Property("Font.Charset", "<number>162</number>"),
         Property("Font.Color", "<color><red>0</red><green>0</green><blue>128</blue></color>")};
-    std::sort(Parts.begin(), Parts.end());
+    std::sort(Settings.begin(), Settings.end());
     int Orders = 0;
     do {
         std::string Stored;
-        for (const std::string &Part : Parts)
-            Stored += Part;
+        for (const std::string &Setting : Settings)
+            Stored += Setting;
         ASSERT_EQ(FontCall(Compile(Described(Control("TLabel", "Label1", Stored)))),
             "SetFont({.Name = \"Times New Roman\", .Height = -29, .Style = {.Bold = true, .Italic = true}, .Charset = "
             "162, .Color = TColor {0, 0, 128}});")
             << Stored;
         ++Orders;
-    } while (std::next_permutation(Parts.begin(), Parts.end()));
+    } while (std::next_permutation(Settings.begin(), Settings.end()));
     EXPECT_EQ(Orders, 120);
 }
 
@@ -260,7 +261,7 @@ TEST(FormCompiler, ReadsXmlAsXmlIsWritten)
     const std::string Plain = Compile(Described(Control("TLabel", "Label1",
         Property("Caption", "<string>&lt;Yaş &amp; \"ı\" 'x'&gt;</string>") + Property("Left", "<number>3</number>"))));
     const std::string Written = Compile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                        "<!-- A window description -->\n"
+                                        "<!-- A form description -->\n"
                                         "<ui version='4.0'>\n"
                                         " <class>TForm1</class>\n"
                                         " <widget class='TForm1' name=\"Form1\">\n"

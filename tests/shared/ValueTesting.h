@@ -1,8 +1,9 @@
-// What the tests of the picker's value share: the value the window
+// What the tests of the picker's value share: the value the form
 // description stores, comparisons of values to the bit and readable records
 // and dates in failures.
 #pragma once
 
+#include "../common/StoredValue.h"
 #include "age/Calendar.h"
 #include "shared/DateTimeRecord.h"
 
@@ -23,21 +24,12 @@ inline std::ostream &operator<<(std::ostream &Out, const TDateTimeRecord &R)
                << R.Minute << ':' << R.Second << '.' << R.Millisecond;
 }
 
-inline std::ostream &operator<<(std::ostream &Out, const TCalendarDate &Date)
-{
-    return Out << Date.Year << '-' << Date.Month << '-' << Date.Day;
-}
-
 namespace ValueTesting {
 
-// The value the main window's description stores for the picker: 23 January
-// 2017 at 14:50:19.975.
-inline constexpr double StoredValue = 42758.6182867477;
-inline constexpr double StoredDay = 42758.0;
-inline const double StoredFraction = StoredValue - StoredDay;
-// 14:50:19.975 as the control reports it with a chosen day: to the
-// millisecond.
-inline const double ChosenFraction = 53419975.0 / 86400000.0;
+using TestValues::ChosenFraction;
+using TestValues::StoredDay;
+using TestValues::StoredFraction;
+using TestValues::StoredValue;
 
 inline TDateTimeRecord Record(uint16_t Year, uint16_t Month, uint16_t Day, uint16_t DayOfWeek, uint16_t Hour,
     uint16_t Minute, uint16_t Second, uint16_t Millisecond)

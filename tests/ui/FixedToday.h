@@ -29,14 +29,11 @@ public:
     // Another day, from now on, at noon.
     void Set(TCalendarDate Date)
     {
-        Write(QByteArray("@") + QByteArray::number(Date.Year).rightJustified(4, '0') + '-'
-            + QByteArray::number(Date.Month).rightJustified(2, '0') + '-'
-            + QByteArray::number(Date.Day).rightJustified(2, '0') + " 12:00:00");
+        Write("@" + Digits(Date.Year, 4) + '-' + Digits(Date.Month, 2) + '-' + Digits(Date.Day, 2) + " 12:00:00");
     }
     // The clock stopped at Now, to the millisecond.
     void Freeze(const TDateTimeRecord &Now)
     {
-        const auto Digits = [](int Value, int Width) { return QByteArray::number(Value).rightJustified(Width, '0'); };
         Write(Digits(Now.Year, 4) + '-' + Digits(Now.Month, 2) + '-' + Digits(Now.Day, 2) + ' ' + Digits(Now.Hour, 2)
             + ':' + Digits(Now.Minute, 2) + ':' + Digits(Now.Second, 2) + '.' + Digits(Now.Millisecond, 3));
     }
@@ -48,6 +45,9 @@ public:
     void SetBeyondAnyDate() { Write("+25000000d"); }
 
 private:
+    // Value in Width decimal digits, zeros in front.
+    static QByteArray Digits(int Value, int Width) { return QByteArray::number(Value).rightJustified(Width, '0'); }
+
     // The file is replaced whole: libfaketime takes an empty file for a
     // fault.
     static void Write(const QByteArray &When)

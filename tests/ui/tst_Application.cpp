@@ -2,11 +2,11 @@
 // a close delayed until the window's frame callbacks have come (half a second
 // at most), and the program as a process, run from a copy under another name.
 #include "ModalBoxAnswerer.h"
+#include "QtWidgets.h"
 #include "age/Calendar.h"
 #include "components/Application.h"
 #include "components/Button.h"
 #include "components/Form.h"
-#include "qt/controls/Button.h"
 #include "qt/linux/CloseAfterFrame.h"
 
 #include <QCloseEvent>
@@ -181,10 +181,9 @@ void TApplicationTest::handlersFailureReachesTheErrorBox()
         QVERIFY(dynamic_cast<TButton *>(Sender));
         throw EConvertError();
     };
-    auto &ButtonWidget = static_cast<TButtonWidget &>(Button->Peer());
     TModalBoxAnswerer Answerer(TModalBoxAnswerer::PressEnter);
     for (int Press = 1; Press <= 2; ++Press) {
-        QTest::mouseClick(&ButtonWidget, Qt::LeftButton);
+        QTest::mouseClick(Widget(Button), Qt::LeftButton);
         QCOMPARE(Presses, Press);
         const QList<TSeenBox> Seen = Answerer.TakeSeen();
         QCOMPARE(Seen.size(), 1);

@@ -99,7 +99,7 @@ TEdit Paste(int At, const QString &Clipboard)
 
 // One call of an assistive tool on the field's selection, as AT-SPI's text
 // interface makes it: a selection added, removed or set anew.
-struct TMark {
+struct TSelectionChange {
     enum TKind { Add, Remove, Set } Kind;
     int Start = 0;
     int End = 0;
@@ -123,7 +123,7 @@ struct TMark {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<TEdit>)
-Q_DECLARE_METATYPE(QList<TMark>)
+Q_DECLARE_METATYPE(QList<TSelectionChange>)
 
 class TestDateFieldAccessible : public QObject {
     Q_OBJECT
@@ -135,8 +135,8 @@ private slots:
     void fieldSaysTheDateShown();
     void textIsReadWhereItIsShown();
     void stepsAsUpAndDown();
-    void marksFromOutsideAreTypedOver_data();
-    void marksFromOutsideAreTypedOver();
+    void selectionsFromOutsideAreTypedOver_data();
+    void selectionsFromOutsideAreTypedOver();
     void editsDoWhatTheySay_data();
     void editsDoWhatTheySay();
     void readOnlyRefusesEdits();
@@ -230,54 +230,57 @@ void TestDateFieldAccessible::stepsAsUpAndDown()
     COMPARE_BITS(m_picker->Commit(), TypedValue(QDate(2017, 12, 23)));
 }
 
-void TestDateFieldAccessible::marksFromOutsideAreTypedOver_data()
+void TestDateFieldAccessible::selectionsFromOutsideAreTypedOver_data()
 {
-    QTest::addColumn<QList<TMark>>("marks");
+    QTest::addColumn<QList<TSelectionChange>>("changes");
     // The field's selection afterwards, its cursor position, and what it shows
     // once the user types 9.
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("typed");
 
-    const TMark Remove {TMark::Remove};
+    const TSelectionChange Remove {TSelectionChange::Remove};
     // Over more than one section the field is a line edit: the 9 replaces the
     // selection.
-    QTest::newRow("day and month marked") << QList {TMark {TMark::Add, 0, 5}} << 0 << 5 << 5 << "9.2017";
-    QTest::newRow("month and year marked") << QList {TMark {TMark::Add, 3, 10}} << 3 << 10 << 10 << "23.9";
-    QTest::newRow("day and month set as the selection") << QList {TMark {TMark::Set, 0, 5}} << 0 << 5 << 5 << "9.2017";
+    QTest::newRow("day and month selected")
+        << QList {TSelectionChange {TSelectionChange::Add, 0, 5}} << 0 << 5 << 5 << "9.2017";
+    QTest::newRow("month and year selected")
+        << QList {TSelectionChange {TSelectionChange::Add, 3, 10}} << 3 << 10 << 10 << "23.9";
+    QTest::newRow("day and month set as the selection")
+        << QList {TSelectionChange {TSelectionChange::Set, 0, 5}} << 0 << 5 << 5 << "9.2017";
     // No selection any more: the cursor stays where the selection ended, and
     // the field selects the section there, as after a click.
-    QTest::newRow("day and month marked, then unmarked")
-        << QList {TMark {TMark::Add, 0, 5}, Remove} << 3 << 5 << 5 << "23.09.2017";
-    QTest::newRow("month and year marked, then unmarked")
-        << QList {TMark {TMark::Add, 3, 10}, Remove} << 6 << 10 << 10 << "23.01.9";
+    QTest::newRow("day and month selected, then deselected")
+        << QList {TSelectionChange {TSelectionChange::Add, 0, 5}, Remove} << 3 << 5 << 5 << "23.09.2017";
+    QTest::newRow("month and year selected, then deselected")
+        << QList {TSelectionChange {TSelectionChange::Add, 3, 10}, Remove} << 6 << 10 << 10 << "23.01.9";
 }
 
-void TestDateFieldAccessible::marksFromOutsideAreTypedOver()
+void TestDateFieldAccessible::selectionsFromOutsideAreTypedOver()
 {
-    QFETCH(QList<TMark>, marks);
+    QFETCH(QList<TSelectionChange>, changes);
     QFETCH(int, start);
     QFETCH(int, end);
-    QFETCH(int, caret);
+    QFETCH(int, cursor);
     QFETCH(QString, typed);
 
     m_picker->setFocus(Qt::TabFocusReason);
     QAccessibleTextInterface *Text = Field()->textInterface();
-    for (const TMark &Mark : marks)
-        Mark.ApplyTo(Text);
+    for (const TSelectionChange &Change : changes)
+        Change.ApplyTo(Text);
 
     int Start = -1;
     int End = -1;
     QCOMPARE(Text->selectionCount(), 1);
     Text->selection(0, &Start, &End);
-    const int Caret = Text->cursorPosition();
+    const int Cursor = Text->cursorPosition();
     TKeyPlayer(m_picker).Play(QStringLiteral("9"));
     // All three at once: a wrong selection shows with what it makes of the 9.
     const auto Seen = [](int From, int To, int At, const QString &Typed) {
-        return QStringLiteral("marked %1 to %2, caret at %3, 9 typed: %4").arg(From).arg(To).arg(At).arg(Typed);
+        return QStringLiteral("selected %1 to %2, cursor at %3, 9 typed: %4").arg(From).arg(To).arg(At).arg(Typed);
     };
-    QCOMPARE(Seen(Start, End, Caret, m_picker->text()), Seen(start, end, caret, typed));
+    QCOMPARE(Seen(Start, End, Cursor, m_picker->text()), Seen(start, end, cursor, typed));
 }
 
 void TestDateFieldAccessible::editsDoWhatTheySay_data()

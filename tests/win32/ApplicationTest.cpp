@@ -9,7 +9,6 @@
 #include "components/Dialogs.h"
 #include "shared/DateTimeRecord.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -104,15 +103,10 @@ TEST(ApplicationTest, ErrorBoxShowsTheFailureUnderTheTitleWithEveryWindowDisable
 TEST(ApplicationTest, AFailureInAWindowProcedureIsReportedThere)
 {
     TF1 Form;
-    // A change the control could never report: no date to take.
-    NMDATETIMECHANGE Change {};
-    HWND Picker = WindowOf(*Form.DateTimePicker1);
-    Change.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
-    Change.dwFlags = GDT_VALID;
-    Change.st = SYSTEMTIME {2017, 13, 0, 40, 0, 0, 0, 0};
     const TDateTime Before = Form.DateTimePicker1->Date();
     TModalBoxAnswerer Answerer;
-    SendMessageW(WindowOf(Form), WM_NOTIFY, Change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Change));
+    // A change the control could never report: no date to take.
+    TellChanged(Form, SYSTEMTIME {2017, 13, 0, 40, 0, 0, 0, 0});
     ASSERT_EQ(Answerer.Boxes().size(), 1u);
     EXPECT_EQ(Utf8(Answerer.Boxes().front().Caption), Application->Title());
     EXPECT_EQ(Form.DateTimePicker1->Date(), Before);
@@ -154,12 +148,7 @@ TEST(ApplicationTest, MessageDialogIsCentredUnderTheTitleWithOneButtonForEnterAn
 // The picker set as the control reports a change, and the button pressed.
 void PressWithBirthDate(TF1 &Form, const SYSTEMTIME &Birth)
 {
-    NMDATETIMECHANGE Change {};
-    HWND Picker = WindowOf(*Form.DateTimePicker1);
-    Change.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
-    Change.dwFlags = GDT_VALID;
-    Change.st = Birth;
-    SendMessageW(WindowOf(Form), WM_NOTIFY, Change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Change));
+    TellChanged(Form, Birth);
     SendMessageW(WindowOf(*Form.Button1), BM_CLICK, 0, 0);
 }
 

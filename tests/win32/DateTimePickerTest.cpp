@@ -3,6 +3,7 @@
 // holds the value's date and time of day to the millisecond.
 #include "TestWindows.h"
 
+#include "../common/StoredValue.h"
 #include "shared/PickerValue.h"
 
 #include <commctrl.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr TDateTime StoredValue = 42758.6182867477;
+using TestValues::StoredValue;
 
 SYSTEMTIME Held(HWND Picker)
 {
@@ -39,25 +40,11 @@ void ExpectHolds(HWND Picker, const SYSTEMTIME &Expected)
     EXPECT_EQ(Time.wMilliseconds, Expected.wMilliseconds);
 }
 
-HWND PickerOf(const TF1 &Form)
-{
-    return WindowOf(*Form.DateTimePicker1);
-}
-
 // What the control tells its parent.
 void Tell(const TF1 &Form, UINT Code)
 {
     NMHDR Header {PickerOf(Form), static_cast<UINT_PTR>(GetDlgCtrlID(PickerOf(Form))), Code};
     SendMessageW(WindowOf(Form), WM_NOTIFY, Header.idFrom, reinterpret_cast<LPARAM>(&Header));
-}
-
-void TellChanged(const TF1 &Form, const SYSTEMTIME &Time)
-{
-    NMDATETIMECHANGE Change {};
-    Change.nmhdr = {PickerOf(Form), static_cast<UINT_PTR>(GetDlgCtrlID(PickerOf(Form))), DTN_DATETIMECHANGE};
-    Change.dwFlags = GDT_VALID;
-    Change.st = Time;
-    SendMessageW(WindowOf(Form), WM_NOTIFY, Change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Change));
 }
 
 TDateTimeRecord RecordOf(const SYSTEMTIME &Time)

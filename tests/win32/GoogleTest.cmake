@@ -9,21 +9,36 @@ add_subdirectory(${YAS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE
 file(WRITE ${CMAKE_BINARY_DIR}/gtest-config/GTestConfig.cmake "# The targets are those of ${YAS_GOOGLETEST_SOURCE}.\n")
 set(GTest_DIR ${CMAKE_BINARY_DIR}/gtest-config CACHE PATH "" FORCE)
 
-# The Wine prefix the tests run in (cmake/wine-run), made before the first
-# test program is run to list its tests.
+# The Wine prefix the tests run in (cmake/wine-run), unless a test program
+# is given one of its own.
 set(YAS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-tests)
-add_custom_command(OUTPUT ${YAS_WINE_PREFIX}/ready
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit
-    COMMENT "Making the Wine prefix the tests run in"
-    VERBATIM)
-add_custom_target(wine_prefix DEPENDS ${YAS_WINE_PREFIX}/ready)
 
-# The test programs TARGETS run under Wine, in its prefix.
+# The test programs TARGETS run under Wine, in the tests' prefix or in
+# PREFIX. The prefix is made as a step of their build, before a program is
+# run to list its tests: making it takes much of the time the listing is
+# given.
+#
+#   yas_run_under_wine(TARGET... [PREFIX FOLDER])
 function(yas_run_under_wine)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "PREFIX" "")
     if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
         return()
     endif()
-    foreach(target IN LISTS ARGN)
-        add_dependencies(${target} wine_prefix)
+    set(prefix ${YAS_WINE_PREFIX})
+    if(arg_PREFIX)
+        set(prefix ${arg_PREFIX})
+    endif()
+    get_filename_component(name ${prefix} NAME)
+    string(MAKE_C_IDENTIFIER "wine_prefix_${name}" made)
+    if(NOT TARGET ${made})
+        add_custom_command(OUTPUT ${prefix}/ready
+            COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-run ${prefix} cmd /c exit
+            COMMENT "Making the Wine prefix ${name}"
+            VERBATIM)
+        add_custom_target(${made} DEPENDS ${prefix}/ready)
+    endif()
+    foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
+        add_dependencies(${target} ${made})
+        set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/cmake/wine-run;${prefix}")
     endforeach()
 endfunction()

@@ -43,22 +43,6 @@ int WidthOf(HWND Label, const std::wstring &Line)
     return Size.cx;
 }
 
-SIZE SizeOf(HWND Window)
-{
-    RECT Bounds;
-    GetWindowRect(Window, &Bounds);
-    return {Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
-}
-
-POINT TopLeftInParent(HWND Window)
-{
-    RECT Bounds;
-    GetWindowRect(Window, &Bounds);
-    POINT Corner {Bounds.left, Bounds.top};
-    ScreenToClient(GetParent(Window), &Corner);
-    return Corner;
-}
-
 class LabelTest : public testing::Test {
 protected:
     TF1 Form;
@@ -69,27 +53,27 @@ TEST_F(LabelTest, EmptyIsOneBlankWideAndOneLineHigh)
     for (TLabel *Label : {Form.Label1, Form.Label2, Form.Label4}) {
         SCOPED_TRACE(Label->Name());
         const TMetrics Metrics = MetricsOf(WindowOf(*Label));
-        EXPECT_EQ(SizeOf(WindowOf(*Label)).cx, Metrics.BlankWidth);
-        EXPECT_EQ(SizeOf(WindowOf(*Label)).cy, Metrics.LineHeight);
+        EXPECT_EQ(BoundsInParent(WindowOf(*Label)).Width, Metrics.BlankWidth);
+        EXPECT_EQ(BoundsInParent(WindowOf(*Label)).Height, Metrics.LineHeight);
     }
 }
 
 TEST_F(LabelTest, KeepsItsCornerAndTakesTheSizeOfItsText)
 {
     HWND Label = WindowOf(*Form.Label2);
-    const POINT Corner = TopLeftInParent(Label);
+    const TBounds Before = BoundsInParent(Label);
     // Three carriage returns: four lines, the widest one's width, no
     // carriage return drawn.
     Form.Label2->SetCaption(Cp1254("kısa\rbu satır en uzunudur\rorta satır\rson"));
-    EXPECT_EQ(SizeOf(Label).cy, 4 * MetricsOf(Label).LineHeight);
-    EXPECT_EQ(SizeOf(Label).cx, WidthOf(Label, L"bu satır en uzunudur"));
-    EXPECT_EQ(TopLeftInParent(Label).x, Corner.x);
-    EXPECT_EQ(TopLeftInParent(Label).y, Corner.y);
+    EXPECT_EQ(BoundsInParent(Label).Height, 4 * MetricsOf(Label).LineHeight);
+    EXPECT_EQ(BoundsInParent(Label).Width, WidthOf(Label, L"bu satır en uzunudur"));
+    EXPECT_EQ(BoundsInParent(Label).Left, Before.Left);
+    EXPECT_EQ(BoundsInParent(Label).Top, Before.Top);
 
     // Emptied, it shrinks back to one blank.
     Form.Label2->SetCaption(std::string());
-    EXPECT_EQ(SizeOf(Label).cx, MetricsOf(Label).BlankWidth);
-    EXPECT_EQ(SizeOf(Label).cy, MetricsOf(Label).LineHeight);
+    EXPECT_EQ(BoundsInParent(Label).Width, MetricsOf(Label).BlankWidth);
+    EXPECT_EQ(BoundsInParent(Label).Height, MetricsOf(Label).LineHeight);
 }
 
 TEST_F(LabelTest, NeverWrapsALongLine)
@@ -97,11 +81,11 @@ TEST_F(LabelTest, NeverWrapsALongLine)
     HWND Label = WindowOf(*Form.Label1);
     const std::wstring Long = L"bu satır pencerenin sağ kenarını geçecek kadar uzun bir satırdır";
     Form.Label1->SetCaption(Cp1254(Utf8(Long)));
-    EXPECT_EQ(SizeOf(Label).cy, MetricsOf(Label).LineHeight);
-    EXPECT_EQ(SizeOf(Label).cx, WidthOf(Label, Long));
+    EXPECT_EQ(BoundsInParent(Label).Height, MetricsOf(Label).LineHeight);
+    EXPECT_EQ(BoundsInParent(Label).Width, WidthOf(Label, Long));
     RECT Client;
     GetClientRect(WindowOf(Form), &Client);
-    EXPECT_GT(TopLeftInParent(Label).x + SizeOf(Label).cx, Client.right);
+    EXPECT_GT(BoundsInParent(Label).Left + BoundsInParent(Label).Width, Client.right);
 }
 
 TEST_F(LabelTest, AmpersandMarksAMnemonic)
@@ -109,7 +93,7 @@ TEST_F(LabelTest, AmpersandMarksAMnemonic)
     HWND Label = WindowOf(*Form.Label4);
     Form.Label4->SetCaption("&Yil && Ay");
     EXPECT_EQ(Form.Label4->ShownText(), "Yil & Ay");
-    EXPECT_EQ(SizeOf(Label).cx, WidthOf(Label, L"Yil & Ay"));
+    EXPECT_EQ(BoundsInParent(Label).Width, WidthOf(Label, L"Yil & Ay"));
 }
 
 TEST_F(LabelTest, ShowsItsCodePage1254TextInUnicode)

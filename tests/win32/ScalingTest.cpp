@@ -33,14 +33,6 @@ SIZE ClientSize(HWND Window)
     return {Client.right, Client.bottom};
 }
 
-TBounds BoundsInParent(HWND Control)
-{
-    RECT Bounds;
-    GetWindowRect(Control, &Bounds);
-    MapWindowPoints(nullptr, GetParent(Control), reinterpret_cast<POINT *>(&Bounds), 2);
-    return {Bounds.left, Bounds.top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
-}
-
 int FontHeightOf(HWND Control)
 {
     LOGFONTW Font {};

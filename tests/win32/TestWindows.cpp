@@ -3,6 +3,8 @@
 #include "age/CodePage1254.h"
 #include "components/Application.h"
 
+#include <commctrl.h>
+
 #include <chrono>
 
 bool PumpUntil(const std::function<bool()> &Condition, DWORD LimitMilliseconds)
@@ -88,6 +90,28 @@ void PressKey(TForm &Form, WPARAM Key, std::initializer_list<BYTE> Modifiers)
         PumpPending();
     }
     SetKeyboardState(Saved);
+}
+
+HWND PickerOf(const TF1 &Form)
+{
+    return WindowOf(*Form.DateTimePicker1);
+}
+
+void TellChanged(const TF1 &Form, const SYSTEMTIME &Time)
+{
+    NMDATETIMECHANGE Change {};
+    Change.nmhdr = {PickerOf(Form), static_cast<UINT_PTR>(GetDlgCtrlID(PickerOf(Form))), DTN_DATETIMECHANGE};
+    Change.dwFlags = GDT_VALID;
+    Change.st = Time;
+    SendMessageW(WindowOf(Form), WM_NOTIFY, Change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Change));
+}
+
+TBounds BoundsInParent(HWND Window)
+{
+    RECT Bounds;
+    GetWindowRect(Window, &Bounds);
+    MapWindowPoints(nullptr, GetParent(Window), reinterpret_cast<POINT *>(&Bounds), 2);
+    return {Bounds.left, Bounds.top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top};
 }
 
 std::wstring WindowText(HWND Window)

@@ -1,9 +1,11 @@
 // What the Windows layer's tests share: a main window shown and focused, the
 // message queue worked until a condition holds, keys put through the
-// window's dialog keys, and texts in the forms the tests compare.
+// window's dialog keys, the picker's change reported as its control reports
+// it, a control's place, and texts in the forms the tests compare.
 #pragma once
 
 #include "Unit1.h"
+#include "shared/ScreenScaling.h"
 #include "win32/form/FormPeer.h"
 
 #include <windows.h>
@@ -29,6 +31,14 @@ TF1 &ShownF1();
 // Key pressed and released through the form's dialog keys, as the message
 // loop passes it, with Modifiers (VK_SHIFT, VK_CONTROL) held.
 void PressKey(TForm &Form, WPARAM Key, std::initializer_list<BYTE> Modifiers = {});
+
+// The form's date and time picker control, and its change to Time reported
+// to the form as the control reports one.
+HWND PickerOf(const TF1 &Form);
+void TellChanged(const TF1 &Form, const SYSTEMTIME &Time);
+
+// The window's place and size in its parent's client area.
+TBounds BoundsInParent(HWND Window);
 
 std::wstring WindowText(HWND Window);
 std::string Utf8(const std::wstring &Text);

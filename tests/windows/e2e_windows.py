@@ -2,7 +2,8 @@
 YasHesapla.exe in a Wine desktop with a Turkish user, driven from another
 Win32 process (Driver.exe) by keys and window messages.
 
-    python3 e2e_windows.py CASE --program YasHesapla.exe --driver Driver.exe --work WINE_FOLDER
+    python3 e2e_windows.py CASE --program YasHesapla.exe --driver Driver.exe --work WINE_FOLDER \
+        --faketime LIBFAKETIME
 
 Each case runs in a fresh copy of the build's one prefix (wine_session.py)
 and ends the program with WM_CLOSE, which must give the exit code 0. What
@@ -20,7 +21,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "e2e"))
 
 import age_oracle  # noqa: E402
-from wine_session import Session, parse_driver, windows_path  # noqa: E402
+from wine_session import Session, drive, windows_path  # noqa: E402
 
 CAPTION = "Tavrek Yaş Hesaplamaları 1.0"
 DATE_MESSAGE = "Lütfen TARİHİ doğru girin..."
@@ -47,44 +48,6 @@ PICKER = (8, 16, 305, 34)
 # Today stands at the last day the program's dates reach: the one clock
 # under which a month shift fails.
 LAST_DAY = "9999-12-31 10:00:00"
-
-
-def faketime(when):
-    """The clock of every Wine process of a session (libfaketime; the
-    monotonic clock and file times stay real, for Wine's own waits and its
-    prefix checks)."""
-    return {
-        "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-        "FAKETIME": "@" + when,
-        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
-        "NO_FAKE_STAT": "1",
-    }
-
-
-class Driven:
-    """One run of the driver against the program; its lines by kind."""
-
-    def __init__(self, lines):
-        self.lines = lines
-
-    def all(self, kind):
-        return [line[1:] for line in self.lines if line[0] == kind]
-
-    def one(self, kind):
-        found = self.all(kind)
-        assert len(found) == 1, f"one {kind!r} line expected, the driver printed {found}"
-        return found[0]
-
-
-def drive(session, program, steps, name):
-    code, output = session.wine([session.driver, windows_path(program), *steps], name, check=False)
-    lines = parse_driver(output)
-    errors = [line for line in lines if line[0] == "error"]
-    assert code == 0 and not errors, (
-        f"the driver ended with {code}: {errors}\n{output}\n(logs: {session.logs})")
-    exits = [line for line in lines if line[0] == "exit"]
-    assert exits == [["exit", "0"]], f"the program ended with {exits}, not 0"
-    return Driven(lines)
 
 
 def mul_div(number, numerator, denominator):
@@ -216,7 +179,8 @@ def case(function):
 @case
 def layout_96_dpi(context):
     with context.session("layout_96_dpi") as session:
-        driven = drive(session, context.program, ["layout", "labels", *font_steps(13, 96), "close"], "driver")
+        driven = drive(session, windows_path(context.program), ["layout", "labels", *font_steps(13, 96), "close"],
+                       "driver")
         check_layout(driven, 13, 96)
         assert driven.one("focus")[0].lower() == "button", f"first focus on {driven.one('focus')}"
         assert driven.all("picker") == [[FIRST_VALUE]], f"first value {driven.all('picker')}"
@@ -228,7 +192,7 @@ def layout_96_dpi(context):
 def layout_120_dpi(context):
     with context.session("layout_120_dpi") as session:
         session.registry('[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:00000078\n', "dpi")
-        driven = drive(session, context.program, ["layout", *font_steps(16, 120), "close"], "driver")
+        driven = drive(session, windows_path(context.program), ["layout", *font_steps(16, 120), "close"], "driver")
         # MS Sans Serif at 120 dpi: a text height of 16.
         check_layout(driven, 16, 120)
 
@@ -239,7 +203,7 @@ def first_value_and_focus(context):
     and the first value is 23 January 2017."""
     with context.session("first_value_and_focus") as session:
         for attempt in range(2):
-            driven = drive(session, context.program,
+            driven = drive(session, windows_path(context.program),
                            ["keys", "Enter", "wait-labels", "press", "labels", "close"], f"driver-{attempt}")
             today = presses_today(driven)[0]
             if today is not None:
@@ -276,7 +240,7 @@ def presses(context):
             steps += typed(date) + ["press", "labels"]
         pending = list(range(len(dates)))
         for attempt in range(3):
-            driven = drive(session, context.program, [*steps, "close"], f"driver-{attempt}")
+            driven = drive(session, windows_path(context.program), [*steps, "close"], f"driver-{attempt}")
             shown = results(driven)
             days = presses_today(driven)
             for index in list(pending):
@@ -331,7 +295,8 @@ def date_message(context):
     application title."""
     later = datetime.date.today() + datetime.timedelta(days=400)
     with context.session("date_message") as session:
-        check_date_message(drive(session, context.program, date_message_steps(later), "driver"), "Yashesapla")
+        driven = drive(session, windows_path(context.program), date_message_steps(later), "driver")
+        check_date_message(driven, "Yashesapla")
 
 
 def error_box_steps():
@@ -366,8 +331,8 @@ def check_error_box(driven, caption):
 def error_box(context):
     """Today 31.12.9999 and a birth date in that year: the month shift fails
     and the default error box shows it; the program goes on."""
-    with context.session("error_box", faketime(LAST_DAY)) as session:
-        driven = drive(session, context.program, error_box_steps(), "driver")
+    with context.session("error_box", context.faketime(LAST_DAY)) as session:
+        driven = drive(session, windows_path(context.program), error_box_steps(), "driver")
         assert {day[0] for day in driven.all("today-before")} == {"9999-12-31"}
         check_error_box(driven, "Yashesapla")
 
@@ -379,11 +344,12 @@ def other_program_name(context):
     with context.session("other_program_name") as session:
         other = session.folder / "OKUL.YAS.EXE"
         shutil.copy2(context.program, other)
-        check_date_message(drive(session, other, date_message_steps(later), "driver-date-message"), "Okul")
-    with context.session("other_program_name_last_day", faketime(LAST_DAY)) as session:
+        driven = drive(session, windows_path(other), date_message_steps(later), "driver-date-message")
+        check_date_message(driven, "Okul")
+    with context.session("other_program_name_last_day", context.faketime(LAST_DAY)) as session:
         other = session.folder / "OKUL.YAS.EXE"
         shutil.copy2(context.program, other)
-        check_error_box(drive(session, other, error_box_steps(), "driver-error-box"), "Okul")
+        check_error_box(drive(session, windows_path(other), error_box_steps(), "driver-error-box"), "Okul")
 
 
 class Context:
@@ -391,6 +357,18 @@ class Context:
         self.program = pathlib.Path(arguments.program).resolve()
         self.driver = pathlib.Path(arguments.driver).resolve()
         self.work = pathlib.Path(arguments.work)
+        self.faketime_library = arguments.faketime
+
+    def faketime(self, when):
+        """The clock of every Wine process of a session (libfaketime; the
+        monotonic clock and file times stay real, for Wine's own waits and
+        its prefix checks)."""
+        return {
+            "LD_PRELOAD": self.faketime_library,
+            "FAKETIME": "@" + when,
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "NO_FAKE_STAT": "1",
+        }
 
     def session(self, name, environment=None):
         session = Session(self.work, name, environment)
@@ -404,6 +382,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--driver", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--faketime", required=True, help="libfaketime, which fixes today for the cases that need it")
     arguments = parser.parse_args()
     CASES[arguments.case](Context(arguments))
     print(f"e2e_windows: {arguments.case} passed")

@@ -21,7 +21,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 
-from wine_session import Session, windows_path  # noqa: E402
+from wine_session import Session, drive, windows_path  # noqa: E402
 
 INSTALLED = "C:\\Program Files\\Yas Hesapla\\YasHesapla.exe"
 # A per-machine install's Start menu entry: Windows puts it into the All
@@ -102,9 +102,8 @@ def check_installed(session, program, version):
 
 
 def start(session, program, name):
-    code, output = session.wine([session.driver, program, "layout", "close"], name, check=False)
-    assert code == 0 and "\nexit\t0" in output, f"{program}: {code}\n{output}"
-    assert "owner\tYashesapla" in output, f"{program}: not titled Yashesapla\n{output}"
+    owner = drive(session, program, ["layout", "close"], name).one("owner")
+    assert owner[0] == "Yashesapla", f"{program}: not titled Yashesapla, its owner window {owner}"
 
 
 def main():

@@ -211,3 +211,31 @@ def parse_driver(output):
         lines.append(fields)
     return lines
 
+
+class Driven:
+    """One run of the driver against the program; its lines by kind."""
+
+    def __init__(self, lines):
+        self.lines = lines
+
+    def all(self, kind):
+        return [line[1:] for line in self.lines if line[0] == kind]
+
+    def one(self, kind):
+        found = self.all(kind)
+        assert len(found) == 1, f"one {kind!r} line expected, the driver printed {found}"
+        return found[0]
+
+
+def drive(session, program, steps, name):
+    """Runs session.driver (Driver.exe) against PROGRAM, a path as Windows
+    names it, through STEPS; its output in logs/NAME.out. The driver must
+    end well, reporting no error, and the program with exit code 0."""
+    code, output = session.wine([session.driver, program, *steps], name, check=False)
+    lines = parse_driver(output)
+    errors = [line for line in lines if line[0] == "error"]
+    assert code == 0 and not errors, (
+        f"the driver ended with {code}: {errors}\n{output}\n(logs: {session.logs})")
+    exits = [line for line in lines if line[0] == "exit"]
+    assert exits == [["exit", "0"]], f"the program ended with {exits}, not 0"
+    return Driven(lines)
